@@ -1,12 +1,14 @@
 #include "engine/storage/prefs.h"
 
+#include <memory>
+
 #include "engine/storage/prefs_file.h"
 
 namespace vermel {
 namespace {
 
 PrefsValues values;
-std::optional<PrefsFile> file;
+std::unique_ptr<PrefsFile> file;
 
 template <class T>
 T Get(std::string_view key, T defaultValue) {
@@ -18,7 +20,8 @@ T Get(std::string_view key, T defaultValue) {
 
 void Prefs::Open(const std::filesystem::path& dataDir) {
     Close();
-    values = file.emplace(dataDir).Load();
+    file = std::make_unique<PrefsFile>(dataDir);
+    values = file->Load();
 }
 
 void Prefs::Close() {
