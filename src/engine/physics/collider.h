@@ -1,0 +1,83 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/physics/rigidbody.h"
+
+namespace vermel {
+
+struct PhysicsMaterial {
+    float friction = 0.4f;
+    float bounciness = 0;
+
+    void Describe(Settings& settings) {
+        settings.Add("friction", friction);
+        settings.Add("bounciness", bounciness);
+    }
+};
+
+/// A shape in its object's own space, which follows the object's world scale and layer. It belongs to the nearest body
+/// at or above it; without one it is static.
+///
+/// Settings: offset, trigger, friction, bounciness, ignoreSiblings.
+class Collider : public Component {
+public:
+    /// Empty for a static collider without a body.
+    Ref<Rigidbody> Body() const;
+    /// In world space.
+    Rect Bounds() const;
+
+    Vec2 Offset() const;
+    void SetOffset(Vec2 offset);
+    /// A trigger blocks nothing and reports what overlaps it.
+    bool IsTrigger() const;
+    void SetTrigger(bool trigger);
+    PhysicsMaterial GetMaterial() const;
+    void SetMaterial(PhysicsMaterial material);
+    /// Two such colliders whose objects have the same parent pass through each other, as the links of a chain should.
+    void SetIgnoreSiblings(bool ignore);
+};
+
+/// Settings: radius. An uneven scale counts with its larger axis.
+class CircleCollider : public Collider {
+public:
+    float Radius() const;
+    void SetRadius(float radius);
+};
+
+/// Settings: size, cornerRadius (inside the size; half the height makes a capsule).
+class BoxCollider : public Collider {
+public:
+    Vec2 Size() const;
+    void SetSize(Vec2 size);
+};
+
+/// A filled outline, concave or not, wound either way. Settings: points.
+class PolygonCollider : public Collider {
+public:
+    const std::vector<Vec2>& Points() const;
+    void SetPoints(std::vector<Vec2> points);
+};
+
+/// A two-sided line through points, thickened by a radius. On a dynamic body it collides with everything, other lines
+/// included. Settings: points, radius.
+class EdgeCollider : public Collider {
+public:
+    const std::vector<Vec2>& Points() const;
+    void SetPoints(std::vector<Vec2> points);
+    void SetRadius(float radius);
+};
+
+/// Two solid colliders touching, as one of them sees it.
+struct Contact {
+    Collider& own;
+    Collider& other;
+    Vec2 point;
+    /// From the other towards this one.
+    Vec2 normal;
+    /// The other's velocity less this one's, before they met.
+    Vec2 relativeVelocity;
+};
+
+}  // namespace vermel

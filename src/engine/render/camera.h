@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace vermel {
+
+/// The view of the world, from its object's position and angle. Settings: size, background.
+class Camera : public Component {
+public:
+    /// The running camera that was enabled last, or none.
+    static Ref<Camera> Main();
+
+    /// Half the height that it shows, in world units; 6 by default.
+    float Size() const;
+    void SetSize(float size);
+
+    // Screen pixels count from the lower left.
+    Affine WorldToScreen() const;
+    Vec2 WorldToScreen(Vec2 point) const { return WorldToScreen().Point(point); }
+    Vec2 ScreenToWorld(Vec2 pixel) const { return WorldToScreen().Inverse().Point(pixel); }
+    /// The upright bounds of what it shows.
+    Rect View() const;
+};
+
+}  // namespace vermel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/canvas.h"
+
+namespace vermel {
+
+/// Immediate-mode drawing over everything else. Rectangles are in screen pixels from the top left, times the scale.
+class Overlay {
+public:
+    void SetScale(Vec2 scale);
+    void Fill(const Rect& area, Color color);
+    void DrawSprite(const Sprite& sprite, const Rect& area, Color color = {});
+    void Label(const Rect& area, std::string_view text, const TextStyle& style);
+    /// True in the frame in which a touch ends on it.
+    bool Button(const Rect& area, std::string_view text, const TextStyle& style);
+};
+
+/// Authoring aids in world space.
+class Marks {
+public:
+    void Line(Vec2 from, Vec2 to, Color color);
+    void Circle(Vec2 center, float radius, Color color);
+    void Disc(Vec2 center, float radius, Color color);
+    void Box(const Rect& box, Color color);
+};
+
+}  // namespace vermel
