@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/data.h"
 #include "engine/core/event.h"
 #include "engine/core/scene_object.h"
 
@@ -30,6 +31,8 @@ public:
     /// After a scene's objects are created and before they start, with its build index.
     static inline Event<int> OnLoaded;
 
+    /// Loads a scene from a file already read, at once. Only between frames. Throws for a broken one.
+    static void Open(const std::string& name, const Data& file, bool additive);
     /// The frame loop's side: carries out the requests.
     static void ApplyRequests();
 };

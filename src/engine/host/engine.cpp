@@ -1,0 +1,86 @@
+#include "engine/host/engine.h"
+
+#include "engine/core/lifecycle.h"
+#include "engine/core/per_run.h"
+#include "engine/core/project.h"
+#include "engine/core/resources.h"
+#include "engine/core/scenes.h"
+#include "engine/core/scheduler.h"
+#include "engine/host/input.h"
+
+namespace vermel {
+namespace {
+
+struct Message {
+    std::string objectName;
+    std::string operation;
+    std::string text;
+};
+PerRun<std::vector<Message>> messages;
+
+std::vector<void (*)()>& StartUpHooks() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+
+}  // namespace
+
+Engine::Engine(Options options) {
+    EndRun();  // Whatever was touched while no engine ran.
+    Resources::SetAssetFolder(std::move(options.assetFolder));
+    Device::Current() = std::move(options.device);
+    Random::Seed(options.seed);
+}
+
+Engine::~Engine() {
+    Lifecycle::RemoveEverything();
+    EndRun();
+}
+
+void Engine::Boot() {
+    Scenes::Load(Project::Current().bootScene);
+    for (const auto hook : StartUpHooks()) hook();
+}
+
+void Engine::Frame(float seconds, const std::function<void()>& draw) {
+    Time::BeginFrame(seconds);
+    Scenes::ApplyRequests();
+    for (const Message& message : std::exchange(*messages, {})) SendMessage(message.objectName, message.operation, message.text);
+    Input::BeginFrame();
+    Lifecycle::StartNew();
+
+    while (Time::NextStep()) {
+        Lifecycle::Run(&Component::OnPhysicsStep);
+        Scheduler::AfterPhysicsStep();
+    }
+
+    Lifecycle::Run(&Component::OnFrame);
+    Scheduler::AfterFrame();
+
+    Lifecycle::Run(&Component::OnLateFrame);
+    if (draw) draw();
+
+    Scheduler::AtEndOfFrame();
+    Lifecycle::Sweep();
+}
+
+void Engine::SetInBackground(bool inBackground) {
+    if (std::exchange(_isInBackground, inBackground) == inBackground) return;
+    if (inBackground) Input::CancelAll();
+    ForEachRunning([inBackground](Component& component) { component.OnApplicationPause(inBackground); });
+}
+
+void Engine::Quit() {
+    ForEachRunning([](Component& component) { component.OnApplicationQuit(); });
+}
+
+void Engine::PostMessage(std::string objectName, std::string operation, std::string text) {
+    messages->push_back({std::move(objectName), std::move(operation), std::move(text)});
+}
+
+bool RunAtStartUp(void (*hook)()) {
+    StartUpHooks().push_back(hook);
+    return true;
+}
+
+}  // namespace vermel
