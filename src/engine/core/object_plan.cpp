@@ -54,13 +54,13 @@ ObjectPlan& FindChildPlan(ObjectPlan& plan, std::string_view path, const Data& w
     where.Fail(fmt::format("there is no \"{}\" to override", where.key));
 }
 
-void AddPlans(std::vector<ObjectPlan>& plans, const Data& entries, const Parameters& parameters, int depth);
+void AddPlans(std::vector<ObjectPlan>& plans, const Data& entry, const Parameters& parameters, int depth);
 
 /// Lays an entry over what the plan already holds.
 void Lay(ObjectPlan& plan, const Data& entry, const Parameters& parameters, int depth) {
     for (const Data& value : entry.AsMap()) {
         if (value.key == "children") {
-            AddPlans(plan.children, value, parameters, depth);
+            for (const Data& child : value.AsList()) AddPlans(plan.children, child, parameters, depth);
         } else if (value.key == "override") {
             for (const Data& change : value.AsMap()) Lay(FindChildPlan(plan, change.key, change), change, parameters, depth);
         } else if (IsAmong(value.key, PROPERTIES)) {
@@ -111,12 +111,11 @@ bool IsWanted(const Data& entry, const Parameters& parameters) {
     return value.IsText() ? value.text != "false" && value.text != "0" && !value.text.empty() : !value.items.empty();
 }
 
-void AddPlans(std::vector<ObjectPlan>& plans, const Data& entries, const Parameters& parameters, int depth) {
-    for (const Data& entry : entries.AsList()) {
+void AddPlans(std::vector<ObjectPlan>& plans, const Data& entry, const Parameters& parameters, int depth) {
         const Data* repeat = entry.Find("repeat");
         if (!repeat) {
             if (IsWanted(entry, parameters)) plans.push_back(PlanEntry(entry, parameters, depth));
-            continue;
+            return;
         }
         const int count = parameters.Fill(*repeat).AsInt();
         if (count > MOST_REPEATS) repeat->Fail(fmt::format("at most {} repeats", MOST_REPEATS));
@@ -125,14 +124,20 @@ void AddPlans(std::vector<ObjectPlan>& plans, const Data& entries, const Paramet
             counted.Set("i", {Data::Kind::Text, std::to_string(i), "i", {}, repeat->file, repeat->line});
             if (IsWanted(entry, counted)) plans.push_back(PlanEntry(entry, counted, depth));
         }
-    }
 }
 
 }  // namespace
 
 std::vector<ObjectPlan> ObjectPlan::OfList(const Data& entries) {
     std::vector<ObjectPlan> plans;
-    AddPlans(plans, entries, {}, 0);
+    for (const Data& entry : entries.AsList()) {
+        try {
+            AddPlans(plans, entry, {}, 0);
+        } catch (const Error& failure) {
+            const Data* name = entry.Find("name") ? entry.Find("name") : entry.Find("use");
+            throw Error(fmt::format("{} (in \"{}\")", failure.what(), name ? name->text : "Object"));
+        }
+    }
     return plans;
 }
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/host/engine.h"
+#include "support/temp_folder.h"
+
+namespace vermel {
+
+/// How a game is started.
+struct GameSetup {
+    Device device;
+    std::uint64_t seed = 1;
+    /// "KEY=VALUE", stored before the game starts; an int when it reads as one.
+    std::vector<std::string> prefs;
+    bool hasVideo = true;
+};
+
+/// The whole game on a virtual 60 Hz clock, and a finger to play it with. Without a data folder in the setup's device it
+/// gets a temporary one.
+class Player {
+public:
+    explicit Player(GameSetup setup = {});
+    ~Player();
+
+    Engine& GetEngine() { return *_engine; }
+    /// Throws when the game reports an error.
+    void Frame();
+    void Pass(float seconds);
+    /// Throws when the scene is not loaded in time.
+    void Until(const std::string& scene, float seconds = 30);
+    /// Moves the calendar without running the game.
+    void SkipHours(double hours);
+
+    // In screen pixels from the lower left. Each shows in the next frame.
+    void Down(Vec2 pixel);
+    void MoveTo(Vec2 pixel);
+    void Up();
+    std::optional<Vec2> Finger() const { return _finger; }
+    /// Moves at an even speed while time passes.
+    void Slide(Vec2 pixel, float seconds);
+    /// Presses, lifts, and lets the game answer.
+    void Tap(Vec2 pixel);
+
+private:
+    std::optional<TempFolder> _tempFolder;
+    std::optional<Engine> _engine;
+    std::optional<Vec2> _finger;
+    int _errorCount;
+    std::int64_t _startMicroseconds;
+};
+
+}  // namespace vermel
