@@ -14,7 +14,9 @@ namespace vermel {
 namespace {
 
 /// Data assets and materials are YAML resources too, but they name no object.
-bool IsTemplate(const Data& file) { return file.Find("name") || file.Find("use") || file.Find("children") || file.Find("params"); }
+bool IsTemplate(const Data& file) {
+    return file.Find("name") || file.Find("use") || file.Find("children") || file.Find("params");
+}
 
 std::set<std::string> SceneNames() {
     std::set<std::string> names;
@@ -39,7 +41,8 @@ bool CheckAssets(const std::string& assetFolder, std::ostream& out) {
             SceneObject* root = build();
             if (!root) return;
             ++files;
-            for (const auto& component : root->GetAllInChildren<Component>(Search::All)) placed.insert(component->TypeName());
+            for (const auto& component : root->GetAllInChildren<Component>(Search::All))
+                placed.insert(component->TypeName());
             DestroyNow(root);
             Lifecycle::Sweep();
         } catch (const std::exception& failure) {
@@ -50,7 +53,8 @@ bool CheckAssets(const std::string& assetFolder, std::ostream& out) {
         inspect([&] { return IsTemplate(*Resources::Document(path)) ? &SceneFile::BuildTemplate(path) : nullptr; });
     for (const std::string& scene : SceneNames()) {
         inspect([&] {
-            if (Project::Current().BuildIndex(scene) < 0) throw Error("the scene \"" + scene + "\" is not listed in project.yaml");
+            if (Project::Current().BuildIndex(scene) < 0)
+                throw Error("the scene \"" + scene + "\" is not listed in project.yaml");
             return &SceneFile::BuildScene(SceneFile::Find(scene));
         });
     }

@@ -11,9 +11,11 @@ namespace {
 
 void AddSetupOptions(CLI::App& app, GameSetup& setup) {
     Device& device = setup.device;
-    app.add_option_function<std::string>("--size", [&](const std::string& size) { ParseScreenSize(size, device); }, "The screen, as WxH");
+    app.add_option_function<std::string>(
+        "--size", [&](const std::string& size) { ParseScreenSize(size, device); }, "The screen, as WxH");
     app.add_option("--device", device.model, "The device model");
-    app.add_option_function<std::string>("--language", [&](const std::string& code) { device.language = ParseLanguage(code); }, "en, ja, zh or ko");
+    app.add_option_function<std::string>(
+        "--language", [&](const std::string& code) { device.language = ParseLanguage(code); }, "en, ja, zh or ko");
     app.add_option("--pref", setup.prefs, "KEY=VALUE, stored before the game starts")->allow_extra_args(false);
     app.add_option("--data-dir", device.dataFolder, "The folder for saves; a temporary one by default");
     app.add_flag("!--no-video", setup.hasVideo, "No rewarded video is available");
@@ -33,7 +35,9 @@ int Main(int argc, char** argv) {
         if (RunScript(player, std::cin, std::cout)) player.GetEngine().Quit();
     });
 
-    app.add_subcommand("check", "Loads every scene and template")->callback([&] { isFine = CheckAssets(InSourceTree("assets"), std::cout); });
+    app.add_subcommand("check", "Loads every scene and template")->callback([&] {
+        isFine = CheckAssets(InSourceTree("assets"), std::cout);
+    });
 
     try {
         app.parse(argc, argv);

@@ -1,6 +1,7 @@
 #include "playtest/player.h"
 
 #include <charconv>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -29,11 +30,14 @@ void StorePref(const std::string& assignment) {
         Prefs::SetString(key, value);
 }
 
-int FramesIn(float seconds) { return int(std::lround(seconds / Time::FRAME)); }
+int FramesIn(float seconds) {
+    return int(std::lround(seconds / Time::FRAME));
+}
 
 }  // namespace
 
-Player::Player(GameSetup setup) : _errorCount(ReportedErrorCount()), _startMicroseconds(setup.device.LocalMicroseconds()) {
+Player::Player(GameSetup setup)
+    : _errorCount(ReportedErrorCount()), _startMicroseconds(setup.device.LocalMicroseconds()) {
     Device& device = setup.device;
     if (device.dataFolder.empty()) device.dataFolder = _tempFolder.emplace().Path();
     device.clock = [this] { return _startMicroseconds + std::int64_t(Time::UnscaledNow() * 1e6); };
@@ -51,7 +55,8 @@ Player::~Player() {
 
 void Player::Frame() {
     _engine->Frame();
-    if (std::exchange(_errorCount, ReportedErrorCount()) != ReportedErrorCount()) throw Error("the game reported: " + LastReportedError());
+    if (std::exchange(_errorCount, ReportedErrorCount()) != ReportedErrorCount())
+        throw Error("the game reported: " + LastReportedError());
 }
 
 void Player::Pass(float seconds) {
@@ -60,12 +65,16 @@ void Player::Pass(float seconds) {
 
 void Player::Until(const std::string& scene, float seconds) {
     for (int frames = FramesIn(seconds); !Scenes::IsLoaded(scene); --frames) {
-        if (frames <= 0) throw Error(fmt::format("\"{}\" was not loaded within {} s; the scene is \"{}\"", scene, seconds, Scenes::ActiveName()));
+        if (frames <= 0)
+            throw Error(fmt::format("\"{}\" was not loaded within {} s; the scene is \"{}\"", scene, seconds,
+                                    Scenes::ActiveName()));
         Frame();
     }
 }
 
-void Player::SkipHours(double hours) { _startMicroseconds += std::int64_t(hours * 3600e6); }
+void Player::SkipHours(double hours) {
+    _startMicroseconds += std::int64_t(hours * 3600e6);
+}
 
 void Player::Down(Vec2 pixel) {
     if (_finger) throw Error("the finger is already down");

@@ -18,8 +18,8 @@ struct GameSetup {
     bool hasVideo = true;
 };
 
-/// The whole game on a virtual 60 Hz clock, and a finger to play it with. Without a data folder in the setup's device it
-/// gets a temporary one.
+/// The whole game on a virtual 60 Hz clock, and a finger to play it with. Without a data folder in the setup's device
+/// it gets a temporary one.
 class Player {
 public:
     explicit Player(GameSetup setup = {});

@@ -62,7 +62,9 @@ std::string PrefJson(const std::string& key) {
     return fmt::format(R"({{"key":{},"value":{}}})", JsonText(key), json);
 }
 
-std::string StateJson() { return fmt::format(R"({{"scenes":{},"timeScale":{}}})", JsonTexts(Scenes::LoadedNames()), Time::Scale()); }
+std::string StateJson() {
+    return fmt::format(R"({{"scenes":{},"timeScale":{}}})", JsonTexts(Scenes::LoadedNames()), Time::Scale());
+}
 
 class Interpreter {
 public:
@@ -115,7 +117,8 @@ private:
     }
 
     void Expect(const std::string& text, bool isWanted) const {
-        if ((_lastAnswer.find(text) != std::string::npos) != isWanted) throw Error(fmt::format("{} is {} {}", text, isWanted ? "not in" : "in", _lastAnswer));
+        if ((_lastAnswer.find(text) != std::string::npos) != isWanted)
+            throw Error(fmt::format("{} is {} {}", text, isWanted ? "not in" : "in", _lastAnswer));
     }
 
     Player& _player;

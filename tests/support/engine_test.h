@@ -13,8 +13,8 @@
 
 namespace vermel {
 
-/// A running engine with the game's assets, no scene and none of the game's start-up. A test fails if it leaves an error
-/// reported that it did not take.
+/// A running engine with the game's assets, no scene and none of the game's start-up. A test fails if it leaves an
+/// error reported that it did not take.
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest() { Restart(); }
@@ -32,7 +32,9 @@ protected:
     }
 
     /// Loads a scene from its text, at once. Throws for a broken one.
-    void Load(const std::string& yaml, bool additive = false) { Scenes::Open("Test", Data::Parse(yaml, "test.yaml"), additive); }
+    void Load(const std::string& yaml, bool additive = false) {
+        Scenes::Open("Test", Data::Parse(yaml, "test.yaml"), additive);
+    }
 
     void Frames(int count = 1) {
         for (int i = 0; i < count; ++i) engine->Frame();
@@ -48,10 +50,14 @@ protected:
         throw Error("no object is named " + std::string(name));
     }
     template <class T>
-    static T& Find(std::string_view name) { return *Find(name).Get<T>(); }
+    static T& Find(std::string_view name) {
+        return *Find(name).Get<T>();
+    }
 
     /// The last error reported since the previous call, or an empty text.
-    std::string TakeError() { return std::exchange(_errorsTaken, ReportedErrorCount()) != ReportedErrorCount() ? LastReportedError() : ""; }
+    std::string TakeError() {
+        return std::exchange(_errorsTaken, ReportedErrorCount()) != ReportedErrorCount() ? LastReportedError() : "";
+    }
 
     std::optional<Engine> engine;
 

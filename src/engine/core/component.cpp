@@ -21,28 +21,42 @@ Routine WaitThenAct(float seconds, std::function<void()> action) {
 
 }  // namespace
 
-std::string Component::TypeName() const { return ShortTypeName(typeid(*this)); }
+std::string Component::TypeName() const {
+    return ShortTypeName(typeid(*this));
+}
 
 void Component::SetEnabled(bool enabled) {
     _isEnabled = enabled;
     if (_isCreated) Lifecycle::Refresh(*this);
 }
 
-RoutineId Component::Start(Routine routine) { return Scheduler::Start(*this, std::move(routine)); }
+RoutineId Component::Start(Routine routine) {
+    return Scheduler::Start(*this, std::move(routine));
+}
 
 void Component::Stop(RoutineId id) {
     if (id != 0) Scheduler::Stop(*this, id);
 }
 
-void Component::StopAllRoutines() { Scheduler::Stop(*this, 0); }
+void Component::StopAllRoutines() {
+    Scheduler::Stop(*this, 0);
+}
 
-RoutineId Component::After(float seconds, std::function<void()> action) { return Start(WaitThenAct(seconds, std::move(action))); }
+RoutineId Component::After(float seconds, std::function<void()> action) {
+    return Start(WaitThenAct(seconds, std::move(action)));
+}
 
-void Component::Invoke(std::string_view operation, float delay) { Scheduler::Invoke(*this, operation, delay, 0); }
+void Component::Invoke(std::string_view operation, float delay) {
+    Scheduler::Invoke(*this, operation, delay, 0);
+}
 
-void Component::InvokeRepeating(std::string_view operation, float delay, float interval) { Scheduler::Invoke(*this, operation, delay, interval); }
+void Component::InvokeRepeating(std::string_view operation, float delay, float interval) {
+    Scheduler::Invoke(*this, operation, delay, interval);
+}
 
-void Component::CancelInvoke(std::string_view operation) { Scheduler::CancelInvoke(*this, operation); }
+void Component::CancelInvoke(std::string_view operation) {
+    Scheduler::CancelInvoke(*this, operation);
+}
 
 bool RegisterComponent(std::string_view name, ComponentFactory factory) {
     const bool isNew = Registry().emplace(name, factory).second;

@@ -89,9 +89,13 @@ bool Data::AsBool() const {
     return text == "true";
 }
 
-int Data::AsInt() const { return ParseNumber<int>(*this, "a whole number"); }
+int Data::AsInt() const {
+    return ParseNumber<int>(*this, "a whole number");
+}
 
-float Data::AsFloat() const { return ParseNumber<float>(*this, "a number"); }
+float Data::AsFloat() const {
+    return ParseNumber<float>(*this, "a number");
+}
 
 const std::vector<Data>& Data::AsList() const {
     if (!IsList()) Fail("expected a list");
@@ -103,6 +107,8 @@ const std::vector<Data>& Data::AsMap() const {
     return items;
 }
 
-void Data::Fail(const std::string& problem) const { throw Error(fmt::format("{}:{}: {}", file ? *file : "?", std::max(line, 1), problem)); }
+void Data::Fail(const std::string& problem) const {
+    throw Error(fmt::format("{}:{}: {}", file ? *file : "?", std::max(line, 1), problem));
+}
 
 }  // namespace vermel

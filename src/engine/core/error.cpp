@@ -17,8 +17,12 @@ void ReportError(const std::string& line) {
     ++errorCount;
 }
 
-int ReportedErrorCount() { return errorCount; }
+int ReportedErrorCount() {
+    return errorCount;
+}
 
-const std::string& LastReportedError() { return lastError; }
+const std::string& LastReportedError() {
+    return lastError;
+}
 
 }  // namespace vermel

@@ -59,7 +59,9 @@ void ReportFailure(const Component& component, const std::exception& failure) {
     ReportError(fmt::format("{} on \"{}\": {}", component.TypeName(), component.Object().Path(), failure.what()));
 }
 
-void ForEachRunning(const std::function<void(Component&)>& visit) { VisitRunning(visit); }
+void ForEachRunning(const std::function<void(Component&)>& visit) {
+    VisitRunning(visit);
+}
 
 SceneObject& Lifecycle::NewObject(std::string name) {
     std::unique_ptr<SceneObject> owned(new SceneObject(std::move(name)));
@@ -123,14 +125,19 @@ std::vector<Ref<SceneObject>> Lifecycle::RootsBetween(int firstPlace, int lastPl
     return found;
 }
 
-int Lifecycle::ActivePlace() { return world->activePlace; }
+int Lifecycle::ActivePlace() {
+    return world->activePlace;
+}
 
-void Lifecycle::SetActivePlace(int place) { world->activePlace = place; }
+void Lifecycle::SetActivePlace(int place) {
+    world->activePlace = place;
+}
 
 void Lifecycle::Refresh(const std::vector<Ref<SceneObject>>& objects) {
     // Every switch is thrown before the first callback, so that a component finds those created after it.
     std::vector<Ref<Component>> changed;
-    for (const auto& object : objects) Spread(*object, object->Parent() ? object->Parent()->_isActive : PlaceOf(*object) != NOWHERE, changed);
+    for (const auto& object : objects)
+        Spread(*object, object->Parent() ? object->Parent()->_isActive : PlaceOf(*object) != NOWHERE, changed);
     if (changed.empty()) return;
 
     Scheduler::StopRoutinesOfInactiveObjects();
@@ -185,7 +192,9 @@ void Lifecycle::Doom(SceneObject& object) {
     world->doomedObjects.emplace_back(object);
 }
 
-void Lifecycle::Doom(Component& component) { world->doomedComponents.emplace_back(component); }
+void Lifecycle::Doom(Component& component) {
+    world->doomedComponents.emplace_back(component);
+}
 
 void Lifecycle::Remove(SceneObject& object) {
     object._isDoomed = true;
@@ -193,7 +202,8 @@ void Lifecycle::Remove(SceneObject& object) {
     Refresh({object});
     // The whole tree is still in place for these callbacks.
     for (const auto& component : object.GetAllInChildren<Component>(Search::All))
-        if (component && std::exchange(component->_isCreated, false)) Guarded(*component, [&] { component->OnDestroyed(); });
+        if (component && std::exchange(component->_isCreated, false))
+            Guarded(*component, [&] { component->OnDestroyed(); });
     if (!object.IsAlive()) return;
     Place(object, nullptr, NOWHERE, false);
     Bury(object);

@@ -2,14 +2,18 @@
 
 namespace vermel {
 
-bool Approximately(float a, float b) { return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-12f); }
+bool Approximately(float a, float b) {
+    return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-12f);
+}
 
 float WrapDegrees(float degrees) {
     const float wrapped = degrees - 360 * std::floor(degrees / 360);
     return wrapped < 360 ? wrapped : 0;  // A tiny negative angle rounds up to 360.
 }
 
-float DeltaAngle(float from, float to) { return WrapDegrees(to - from + 180) - 180; }
+float DeltaAngle(float from, float to) {
+    return WrapDegrees(to - from + 180) - 180;
+}
 
 float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + std::copysign(maxStep, to - from);
@@ -20,17 +24,25 @@ Vec2 Normalized(Vec2 v) {
     return length > 1e-9f ? v / length : Vec2();
 }
 
-Vec2 ClampLength(Vec2 v, float maxLength) { return Length(v) > maxLength ? Normalized(v) * maxLength : v; }
+Vec2 ClampLength(Vec2 v, float maxLength) {
+    return Length(v) > maxLength ? Normalized(v) * maxLength : v;
+}
 
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
     return Distance(from, to) <= maxStep ? to : from + Normalized(to - from) * maxStep;
 }
 
-Vec2 Direction(float degrees) { return {std::cos(Radians(degrees)), std::sin(Radians(degrees))}; }
+Vec2 Direction(float degrees) {
+    return {std::cos(Radians(degrees)), std::sin(Radians(degrees))};
+}
 
-float AngleOf(Vec2 direction) { return Degrees(std::atan2(direction.y, direction.x)); }
+float AngleOf(Vec2 direction) {
+    return Degrees(std::atan2(direction.y, direction.x));
+}
 
-Vec2 Rotated(Vec2 v, float degrees) { return Affine::Of({}, degrees).Vector(v); }
+Vec2 Rotated(Vec2 v, float degrees) {
+    return Affine::Of({}, degrees).Vector(v);
+}
 
 Affine Affine::Of(Vec2 position, float degrees, Vec2 scale) {
     const Vec2 right = degrees == 0 ? Vec2(1, 0) : Direction(degrees);
@@ -39,7 +51,8 @@ Affine Affine::Of(Vec2 position, float degrees, Vec2 scale) {
 
 Rect Affine::Bounds(const Rect& rect) const {
     const Vec2 size = rect.Size();
-    return Rect::Around(Point(rect.Center()), {std::abs(x.x * size.x) + std::abs(y.x * size.y), std::abs(x.y * size.x) + std::abs(y.y * size.y)});
+    return Rect::Around(Point(rect.Center()), {std::abs(x.x * size.x) + std::abs(y.x * size.y),
+                                               std::abs(x.y * size.x) + std::abs(y.y * size.y)});
 }
 
 Affine Affine::Inverse() const {

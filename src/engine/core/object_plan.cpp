@@ -18,7 +18,9 @@ constexpr int MOST_REPEATS = 1000;
 constexpr std::array<std::string_view, 8> PROPERTIES{"name", "id", "at", "angle", "scale", "active", "tag", "layer"};
 constexpr std::array<std::string_view, 5> DIRECTIVES{"use", "with", "params", "repeat", "if"};
 
-bool IsAmong(std::string_view key, const auto& keys) { return std::ranges::find(keys, key) != keys.end(); }
+bool IsAmong(std::string_view key, const auto& keys) {
+    return std::ranges::find(keys, key) != keys.end();
+}
 
 void Put(Data& map, Data value) {
     const auto found = std::ranges::find(map.items, value.key, &Data::key);
@@ -32,7 +34,8 @@ void LayComponent(ObjectPlan& plan, Data settings) {
     const std::string type = settings.key;
     const auto isSameType = [&](const Data& component) { return component.key == type; };
     if (settings.text == "remove") {
-        if (std::erase_if(plan.components, isSameType) == 0) settings.Fail(fmt::format("there is no {} to remove", type));
+        if (std::erase_if(plan.components, isSameType) == 0)
+            settings.Fail(fmt::format("there is no {} to remove", type));
     } else if (settings.IsList()) {
         std::erase_if(plan.components, isSameType);
         for (Data& each : settings.items) plan.components.emplace_back(std::move(each)).key = type;
@@ -62,7 +65,8 @@ void Lay(ObjectPlan& plan, const Data& entry, const Parameters& parameters, int 
         if (value.key == "children") {
             for (const Data& child : value.AsList()) AddPlans(plan.children, child, parameters, depth);
         } else if (value.key == "override") {
-            for (const Data& change : value.AsMap()) Lay(FindChildPlan(plan, change.key, change), change, parameters, depth);
+            for (const Data& change : value.AsMap())
+                Lay(FindChildPlan(plan, change.key, change), change, parameters, depth);
         } else if (IsAmong(value.key, PROPERTIES)) {
             Put(plan.properties, parameters.Fill(value));
         } else if (std::isupper(static_cast<unsigned char>(value.key[0]))) {
@@ -88,10 +92,12 @@ ObjectPlan PlanTemplate(const Data& path, const Data& arguments, int depth) {
         }
     }
     for (const Data& given : arguments.AsMap())
-        if (!parameters.Find(given.key)) given.Fail(fmt::format("\"{}\" has no parameter \"{}\"", path.text, given.key));
+        if (!parameters.Find(given.key))
+            given.Fail(fmt::format("\"{}\" has no parameter \"{}\"", path.text, given.key));
 
     ObjectPlan plan = PlanEntry(*file, parameters, depth + 1);
-    if (!file->Find("name")) Put(plan.properties, {Data::Kind::Text, path.text.substr(path.text.rfind('/') + 1), "name"});
+    if (!file->Find("name"))
+        Put(plan.properties, {Data::Kind::Text, path.text.substr(path.text.rfind('/') + 1), "name"});
     return plan;
 }
 
@@ -99,7 +105,8 @@ ObjectPlan PlanEntry(const Data& entry, const Parameters& parameters, int depth)
     const Data* use = entry.Find("use");
     const Data* with = entry.Find("with");
     if (with && !use) with->Fail("\"with\" needs a \"use\"");
-    ObjectPlan plan = use ? PlanTemplate(parameters.Fill(*use), with ? parameters.Fill(*with) : Data(), depth) : ObjectPlan();
+    ObjectPlan plan =
+        use ? PlanTemplate(parameters.Fill(*use), with ? parameters.Fill(*with) : Data(), depth) : ObjectPlan();
     Lay(plan, entry, parameters, depth);
     return plan;
 }
@@ -112,18 +119,18 @@ bool IsWanted(const Data& entry, const Parameters& parameters) {
 }
 
 void AddPlans(std::vector<ObjectPlan>& plans, const Data& entry, const Parameters& parameters, int depth) {
-        const Data* repeat = entry.Find("repeat");
-        if (!repeat) {
-            if (IsWanted(entry, parameters)) plans.push_back(PlanEntry(entry, parameters, depth));
-            return;
-        }
-        const int count = parameters.Fill(*repeat).AsInt();
-        if (count > MOST_REPEATS) repeat->Fail(fmt::format("at most {} repeats", MOST_REPEATS));
-        Parameters counted = parameters;
-        for (int i = 0; i < count; ++i) {
-            counted.Set("i", {Data::Kind::Text, std::to_string(i), "i", {}, repeat->file, repeat->line});
-            if (IsWanted(entry, counted)) plans.push_back(PlanEntry(entry, counted, depth));
-        }
+    const Data* repeat = entry.Find("repeat");
+    if (!repeat) {
+        if (IsWanted(entry, parameters)) plans.push_back(PlanEntry(entry, parameters, depth));
+        return;
+    }
+    const int count = parameters.Fill(*repeat).AsInt();
+    if (count > MOST_REPEATS) repeat->Fail(fmt::format("at most {} repeats", MOST_REPEATS));
+    Parameters counted = parameters;
+    for (int i = 0; i < count; ++i) {
+        counted.Set("i", {Data::Kind::Text, std::to_string(i), "i", {}, repeat->file, repeat->line});
+        if (IsWanted(entry, counted)) plans.push_back(PlanEntry(entry, counted, depth));
+    }
 }
 
 }  // namespace
@@ -141,7 +148,9 @@ std::vector<ObjectPlan> ObjectPlan::OfList(const Data& entries) {
     return plans;
 }
 
-ObjectPlan ObjectPlan::OfTemplate(const Data& path) { return PlanTemplate(path, {}, 0); }
+ObjectPlan ObjectPlan::OfTemplate(const Data& path) {
+    return PlanTemplate(path, {}, 0);
+}
 
 std::string ObjectPlan::Name() const {
     if (const Data* name = properties.Find("name")) return name->AsText();

@@ -21,7 +21,8 @@ Actions::Binding Bind(const Data& data, SceneObject* owner) {
     if (dot != std::string::npos) {
         binding.target = FindReceiver(SceneFile::Resolve(text.substr(0, dot), data, owner), binding.operation);
     } else {
-        for (Ref<SceneObject> object = owner; object && !binding.target; object = object->Parent()) binding.target = FindReceiver(*object, text);
+        for (Ref<SceneObject> object = owner; object && !binding.target; object = object->Parent())
+            binding.target = FindReceiver(*object, text);
     }
     if (!binding.target) data.Fail(fmt::format("nothing has the operation \"{}\"", text));
     return binding;
@@ -38,7 +39,8 @@ Operations::Call Operations::Find(Component& component, std::string_view name) {
 
 void Actions::Run(const std::string& text) const {
     for (const auto held = bindings; const Binding& binding : held)
-        if (binding.target) Guarded(*binding.target, [&] { Operations::Find(*binding.target, binding.operation)(text); });
+        if (binding.target)
+            Guarded(*binding.target, [&] { Operations::Find(*binding.target, binding.operation)(text); });
 }
 
 void SettingType<Actions>::Read(Actions& value, const Data& data, SceneObject* owner) {
@@ -61,7 +63,8 @@ bool SendMessage(std::string_view objectName, std::string_view operation, const 
 bool SendMessage(SceneObject& object, std::string_view operation, const std::string& text) {
     Actions receivers;
     for (const auto& component : object.Components())
-        if (Operations::Find(*component, operation)) receivers.bindings.push_back({component.get(), std::string(operation)});
+        if (Operations::Find(*component, operation))
+            receivers.bindings.push_back({component.get(), std::string(operation)});
     receivers.Run(text);
     return !receivers.bindings.empty();
 }

@@ -21,7 +21,8 @@ std::string_view TakeName(std::string_view& text) {
 /// Works out the arithmetic at the front of a text, and takes it off.
 class Calculator {
 public:
-    Calculator(std::string_view& text, const Parameters& parameters, const Data& where) : _text(text), _parameters(parameters), _where(where) {}
+    Calculator(std::string_view& text, const Parameters& parameters, const Data& where)
+        : _text(text), _parameters(parameters), _where(where) {}
 
     double Bracket() {
         if (!Take('(') || ++_depth > DEEPEST_NESTING) Fail();
@@ -37,19 +38,26 @@ private:
     double Sum() {
         double value = Product();
         while (true) {
-            if (Take('+')) value += Product();
-            else if (Take('-')) value -= Product();
-            else return value;
+            if (Take('+'))
+                value += Product();
+            else if (Take('-'))
+                value -= Product();
+            else
+                return value;
         }
     }
 
     double Product() {
         double value = Factor();
         while (true) {
-            if (Take('*')) value *= Factor();
-            else if (Take('/')) value /= Factor();
-            else if (Take('%')) value = std::fmod(value, Factor());
-            else return value;
+            if (Take('*'))
+                value *= Factor();
+            else if (Take('/'))
+                value /= Factor();
+            else if (Take('%'))
+                value = std::fmod(value, Factor());
+            else
+                return value;
         }
     }
 
@@ -127,7 +135,8 @@ std::string Parameters::FillText(const Data& data) const {
     for (std::string_view rest = data.text; !rest.empty();) {
         if (rest.starts_with("$(")) {
             rest.remove_prefix(1);
-            filled += fmt::format("{:.7g}", Calculator(rest, *this, data).Bracket() + 0.0);  // Adding 0 turns -0 into 0.
+            filled +=
+                fmt::format("{:.7g}", Calculator(rest, *this, data).Bracket() + 0.0);  // Adding 0 turns -0 into 0.
         } else if (const std::size_t end = rest.find('}'); rest.starts_with("${") && end != rest.npos) {
             filled += Get(rest.substr(2, end - 2), data).AsText();
             rest.remove_prefix(end + 1);

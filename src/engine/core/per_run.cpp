@@ -13,7 +13,9 @@ auto& Releases() {
 
 }  // namespace
 
-void AtEndOfRun(void (*release)(void*), void* state) { Releases().emplace_back(release, state); }
+void AtEndOfRun(void (*release)(void*), void* state) {
+    Releases().emplace_back(release, state);
+}
 
 void EndRun() {
     // Dropping one state may touch another and so bring it back.

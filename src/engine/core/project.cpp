@@ -28,7 +28,8 @@ void ReadScenes(Project& project, const Data& list) {
         const std::string& name = entry.At("name").AsText();
         int index = entry.At("index").AsInt();
         if (const Data* from = entry.Find("from")) {
-            for (int number = from->AsInt(); number <= entry.At("to").AsInt(); ++number) project.scenes.push_back({name + std::to_string(number), index++});
+            for (int number = from->AsInt(); number <= entry.At("to").AsInt(); ++number)
+                project.scenes.push_back({name + std::to_string(number), index++});
         } else {
             project.scenes.push_back({name, index});
         }
@@ -82,11 +83,17 @@ Project Project::Read(const Data& file) {
     return project;
 }
 
-bool Project::HasTag(std::string_view tag) const { return IndexIn(tags, tag).has_value(); }
+bool Project::HasTag(std::string_view tag) const {
+    return IndexIn(tags, tag).has_value();
+}
 
-std::optional<int> Project::Layer(std::string_view name) const { return IndexIn(layers, name); }
+std::optional<int> Project::Layer(std::string_view name) const {
+    return IndexIn(layers, name);
+}
 
-std::optional<int> Project::SortingLayer(std::string_view name) const { return IndexIn(sortingLayers, name); }
+std::optional<int> Project::SortingLayer(std::string_view name) const {
+    return IndexIn(sortingLayers, name);
+}
 
 int Project::BuildIndex(std::string_view scene) const {
     const auto found = std::ranges::find(scenes, scene, &Scene::name);

@@ -27,12 +27,22 @@ int RandomGenerator::Range(int min, int max) {
     return int(span < 0 ? min - offset : min + offset);
 }
 
-float RandomGenerator::Range(float min, float max) { return std::lerp(min, max, float(Next() >> 8) / float((1 << 24) - 1)); }
+float RandomGenerator::Range(float min, float max) {
+    return std::lerp(min, max, float(Next() >> 8) / float((1 << 24) - 1));
+}
 
-void Random::Seed(std::uint64_t seed) { *generators = {RandomGenerator(seed), RandomGenerator(~seed)}; }
-RandomGenerator Random::Fork() { return RandomGenerator(generators->forks.Next()); }
-int Random::Range(int min, int max) { return generators->play.Range(min, max); }
-float Random::Range(float min, float max) { return generators->play.Range(min, max); }
+void Random::Seed(std::uint64_t seed) {
+    *generators = {RandomGenerator(seed), RandomGenerator(~seed)};
+}
+RandomGenerator Random::Fork() {
+    return RandomGenerator(generators->forks.Next());
+}
+int Random::Range(int min, int max) {
+    return generators->play.Range(min, max);
+}
+float Random::Range(float min, float max) {
+    return generators->play.Range(min, max);
+}
 
 Vec2 Random::Range(Vec2 min, Vec2 max) {
     const float x = Range(min.x, max.x);

@@ -21,7 +21,9 @@ Slots& AllSlots() {
 
 }  // namespace
 
-bool Identity::IsAlive() const { return AllSlots().generations[slot] == generation; }
+bool Identity::IsAlive() const {
+    return AllSlots().generations[slot] == generation;
+}
 
 Tracked::Tracked() {
     Slots& slots = AllSlots();
@@ -33,7 +35,9 @@ Tracked::Tracked() {
     slots.unused.pop_back();
 }
 
-Tracked::~Tracked() { Expire(); }
+Tracked::~Tracked() {
+    Expire();
+}
 
 void Tracked::Expire() {
     if (!IsAlive()) return;
@@ -41,6 +45,8 @@ void Tracked::Expire() {
     AllSlots().unused.push_back(_id.slot);
 }
 
-void ThrowEmptyRef(const std::type_info& type) { throw Error("a " + ShortTypeName(type) + " is missing or was destroyed"); }
+void ThrowEmptyRef(const std::type_info& type) {
+    throw Error("a " + ShortTypeName(type) + " is missing or was destroyed");
+}
 
 }  // namespace vermel

@@ -23,13 +23,19 @@ struct Library {
 };
 PerRun<Library> library;
 
-fs::path Root() { return fs::path(library->assetFolder) / "resources"; }
+fs::path Root() {
+    return fs::path(library->assetFolder) / "resources";
+}
 
 }  // namespace
 
-void Resources::SetAssetFolder(std::string folder) { library->assetFolder = std::move(folder); }
+void Resources::SetAssetFolder(std::string folder) {
+    library->assetFolder = std::move(folder);
+}
 
-const std::string& Resources::AssetFolder() { return library->assetFolder; }
+const std::string& Resources::AssetFolder() {
+    return library->assetFolder;
+}
 
 std::string Resources::File(std::string_view path, std::string_view ending) {
     std::string file = fmt::format("{}/{}{}", Root().string(), path, ending);
@@ -41,17 +47,20 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
     std::vector<std::string> paths;
     std::error_code missing;
     for (const auto& entry : fs::recursive_directory_iterator(Root() / folder, missing))
-        if (entry.path().extension() == ending) paths.push_back(entry.path().lexically_relative(Root()).replace_extension().generic_string());
+        if (entry.path().extension() == ending)
+            paths.push_back(entry.path().lexically_relative(Root()).replace_extension().generic_string());
     std::ranges::sort(paths);
     return paths;
 }
 
 Ref<SceneObject> Resources::Template(std::string_view path) {
     const std::string key(path);
-    if (const auto held = library->templates.find(key); held != library->templates.end() && held->second) return held->second;
+    if (const auto held = library->templates.find(key); held != library->templates.end() && held->second)
+        return held->second;
     if (!Document(path)) return {};
 
-    if (!library->templatesBeingBuilt.insert(key).second) throw Error(fmt::format("the template \"{}\" refers to itself", path));
+    if (!library->templatesBeingBuilt.insert(key).second)
+        throw Error(fmt::format("the template \"{}\" refers to itself", path));
     try {
         library->templates[key] = SceneFile::BuildTemplate(path);
     } catch (...) {

@@ -19,6 +19,8 @@ const Wait* Resume(std::coroutine_handle<Routine::promise_type> handle) {
 
 }  // namespace
 
-const Wait* Routine::Advance() { return Resume(_handle); }
+const Wait* Routine::Advance() {
+    return Resume(_handle);
+}
 
 }  // namespace vermel

@@ -30,7 +30,8 @@ std::vector<Ref<SceneObject>> NearestMatches(SceneObject& top, std::string_view 
         for (const auto& object : std::exchange(generation, {})) {
             for (const auto& child : object->Children()) generation.push_back(child);
             if (!AnswersTo(*object, path.substr(0, slash))) continue;
-            if (const auto match = slash == path.npos ? object : object->FindChild(path.substr(slash + 1))) matches.push_back(match);
+            if (const auto match = slash == path.npos ? object : object->FindChild(path.substr(slash + 1)))
+                matches.push_back(match);
         }
     }
     return matches;
@@ -53,7 +54,8 @@ void ApplyProperty(SceneObject& object, const Data& value) {
     } else if (value.key == "active") {
         object.SetActive(value.AsBool());
     } else if (value.key == "tag") {
-        if (!value.IsNothing() && !Project::Current().HasTag(value.AsText())) value.Fail(fmt::format("unknown tag \"{}\"", value.text));
+        if (!value.IsNothing() && !Project::Current().HasTag(value.AsText()))
+            value.Fail(fmt::format("unknown tag \"{}\"", value.text));
         object.SetTag(value.text);
     } else if (value.key == "layer") {
         const auto layer = Project::Current().Layer(value.AsText());

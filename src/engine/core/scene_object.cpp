@@ -25,9 +25,13 @@ SceneObject::SceneObject(std::string name) : _name(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 
-Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) { return BringIn(Lifecycle::NewObject(std::move(name)), parent); }
+Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
+    return BringIn(Lifecycle::NewObject(std::move(name)), parent);
+}
 
-std::string SceneObject::Path() const { return _parent ? static_cast<const SceneObject*>(_parent)->Path() + "/" + _name : _name; }
+std::string SceneObject::Path() const {
+    return _parent ? static_cast<const SceneObject*>(_parent)->Path() + "/" + _name : _name;
+}
 
 void SceneObject::SetActive(bool active) {
     if (active == _isActiveSelf) return;
@@ -35,7 +39,9 @@ void SceneObject::SetActive(bool active) {
     Lifecycle::Refresh({*this});
 }
 
-bool SceneObject::IsBeingDestroyed() const { return _isDoomed || (Parent() && Parent()->IsBeingDestroyed()); }
+bool SceneObject::IsBeingDestroyed() const {
+    return _isDoomed || (Parent() && Parent()->IsBeingDestroyed());
+}
 
 void SceneObject::SetParent(Ref<SceneObject> parent, bool keepWorldPose) {
     if (parent == Parent() || !IsAlive()) return;
@@ -44,7 +50,9 @@ void SceneObject::SetParent(Ref<SceneObject> parent, bool keepWorldPose) {
     Lifecycle::Refresh({*this});
 }
 
-bool SceneObject::IsWithin(const SceneObject& ancestor) const { return this == &ancestor || (Parent() && Parent()->IsWithin(ancestor)); }
+bool SceneObject::IsWithin(const SceneObject& ancestor) const {
+    return this == &ancestor || (Parent() && Parent()->IsWithin(ancestor));
+}
 
 Ref<SceneObject> SceneObject::Child(int index) const {
     return index >= 0 && index < ChildCount() ? static_cast<SceneObject*>(_children[index]) : nullptr;
@@ -60,7 +68,8 @@ std::vector<Ref<SceneObject>> SceneObject::Children() const {
 Ref<SceneObject> SceneObject::FindChild(std::string_view path) const {
     const std::size_t slash = path.find('/');
     for (const auto& child : Children())
-        if (child->_name == path.substr(0, slash)) return slash == path.npos ? child : child->FindChild(path.substr(slash + 1));
+        if (child->_name == path.substr(0, slash))
+            return slash == path.npos ? child : child->FindChild(path.substr(slash + 1));
     return {};
 }
 
@@ -76,7 +85,9 @@ Component& SceneObject::Add(ComponentFactory factory) {
     return component;
 }
 
-Ref<SceneObject> Instantiate(Ref<SceneObject> original, Ref<SceneObject> parent) { return BringIn(Lifecycle::Copy(*original), parent); }
+Ref<SceneObject> Instantiate(Ref<SceneObject> original, Ref<SceneObject> parent) {
+    return BringIn(Lifecycle::Copy(*original), parent);
+}
 
 Ref<SceneObject> Instantiate(std::string_view templatePath, Ref<SceneObject> parent) {
     const auto original = Resources::Template(templatePath);
@@ -104,7 +115,9 @@ void DestroyNow(Ref<Component> component) {
     if (component) Lifecycle::Remove(*component);
 }
 
-std::vector<Ref<SceneObject>> RootObjects() { return Lifecycle::RootsBetween(0, Lifecycle::KEPT); }
+std::vector<Ref<SceneObject>> RootObjects() {
+    return Lifecycle::RootsBetween(0, Lifecycle::KEPT);
+}
 
 std::vector<Ref<SceneObject>> AllObjects() {
     std::vector<Ref<SceneObject>> found;

@@ -28,7 +28,8 @@ PerRun<State> state;
 
 void RemovePlaces(int first, int last) {
     // What is being destroyed may leave new objects behind.
-    for (auto roots = Lifecycle::RootsBetween(first, last); !roots.empty(); roots = Lifecycle::RootsBetween(first, last))
+    for (auto roots = Lifecycle::RootsBetween(first, last); !roots.empty();
+         roots = Lifecycle::RootsBetween(first, last))
         for (const auto& root : roots) DestroyNow(root);
     std::erase_if(state->loaded, [&](const LoadedScene& scene) { return scene.place >= first && scene.place <= last; });
 }
@@ -50,15 +51,25 @@ void Scenes::Load(std::string_view name) {
     state->requests = {{Request::Kind::Single, std::string(name)}};
 }
 
-void Scenes::LoadAdditive(std::string_view name) { state->requests.push_back({Request::Kind::Additive, std::string(name)}); }
+void Scenes::LoadAdditive(std::string_view name) {
+    state->requests.push_back({Request::Kind::Additive, std::string(name)});
+}
 
-void Scenes::Unload(std::string_view name) { state->requests.push_back({Request::Kind::Unload, std::string(name)}); }
+void Scenes::Unload(std::string_view name) {
+    state->requests.push_back({Request::Kind::Unload, std::string(name)});
+}
 
-void Scenes::KeepAcrossLoads(SceneObject& object) { Lifecycle::Place(object, nullptr, Lifecycle::KEPT, true); }
+void Scenes::KeepAcrossLoads(SceneObject& object) {
+    Lifecycle::Place(object, nullptr, Lifecycle::KEPT, true);
+}
 
-std::string Scenes::ActiveName() { return state->loaded.empty() ? "" : state->loaded.front().name; }
+std::string Scenes::ActiveName() {
+    return state->loaded.empty() ? "" : state->loaded.front().name;
+}
 
-int Scenes::ActiveIndex() { return Project::Current().BuildIndex(ActiveName()); }
+int Scenes::ActiveIndex() {
+    return Project::Current().BuildIndex(ActiveName());
+}
 
 std::vector<std::string> Scenes::LoadedNames() {
     std::vector<std::string> names;
@@ -66,7 +77,9 @@ std::vector<std::string> Scenes::LoadedNames() {
     return names;
 }
 
-bool Scenes::IsLoaded(std::string_view name) { return std::ranges::find(state->loaded, name, &LoadedScene::name) != state->loaded.end(); }
+bool Scenes::IsLoaded(std::string_view name) {
+    return std::ranges::find(state->loaded, name, &LoadedScene::name) != state->loaded.end();
+}
 
 void Scenes::Open(const std::string& name, const Data& file, bool additive) {
     SceneObject& holder = SceneFile::BuildScene(file);

@@ -16,7 +16,9 @@ struct Alarm {
     double time = 0;
     int frame = 0;
 
-    static Alarm In(float seconds, bool isScaled) { return {isScaled, (isScaled ? Time::Now() : Time::UnscaledNow()) + seconds, Time::FrameCount()}; }
+    static Alarm In(float seconds, bool isScaled) {
+        return {isScaled, (isScaled ? Time::Now() : Time::UnscaledNow()) + seconds, Time::FrameCount()};
+    }
 
     bool IsDue() const {
         if (Time::FrameCount() == frame) return false;
@@ -71,7 +73,8 @@ void AdvanceThose(Test isReady) {
 RoutineId Scheduler::Start(Component& owner, Routine routine) {
     if (!owner.IsAlive() || !owner.Object().IsActive()) return 0;
     const RoutineId id = ++schedule->lastId;
-    Advance(*schedule->routines.emplace_back(std::make_unique<RunningRoutine>(RunningRoutine{owner, id, std::move(routine)})));
+    Advance(*schedule->routines.emplace_back(
+        std::make_unique<RunningRoutine>(RunningRoutine{owner, id, std::move(routine)})));
     return id;
 }
 
@@ -88,12 +91,14 @@ void Scheduler::StopRoutinesOfInactiveObjects() {
 void Scheduler::Invoke(Component& owner, std::string_view operation, float delay, float interval) {
     auto call = Operations::Find(owner, operation);
     if (!call) throw Error(fmt::format("there is no operation \"{}\" to call", operation));
-    schedule->calls.push_back(std::make_unique<DelayedCall>(DelayedCall{owner, std::string(operation), std::move(call), Alarm::In(delay, true), interval}));
+    schedule->calls.push_back(std::make_unique<DelayedCall>(
+        DelayedCall{owner, std::string(operation), std::move(call), Alarm::In(delay, true), interval}));
 }
 
 void Scheduler::CancelInvoke(const Component& owner, std::string_view operation) {
     for (const auto& delayed : schedule->calls)
-        if (delayed->owner.Get() == &owner && (operation.empty() || delayed->operation == operation)) delayed->owner = {};
+        if (delayed->owner.Get() == &owner && (operation.empty() || delayed->operation == operation))
+            delayed->owner = {};
 }
 
 void Scheduler::AfterPhysicsStep() {
@@ -102,7 +107,8 @@ void Scheduler::AfterPhysicsStep() {
 
 void Scheduler::AfterFrame() {
     AdvanceThose([](const RunningRoutine& running) {
-        return (running.waitsFor == Wait::Kind::Seconds || running.waitsFor == Wait::Kind::RealSeconds) && running.alarm.IsDue();
+        return (running.waitsFor == Wait::Kind::Seconds || running.waitsFor == Wait::Kind::RealSeconds) &&
+               running.alarm.IsDue();
     });
 
     const auto& calls = schedule->calls;

@@ -13,7 +13,8 @@ namespace vermel {
 namespace {
 
 std::vector<float> ReadNumbers(const Data& data, std::size_t fewest, std::size_t most, const char* form) {
-    if (!data.IsList() || data.items.size() < fewest || data.items.size() > most) data.Fail(fmt::format("expected {}", form));
+    if (!data.IsList() || data.items.size() < fewest || data.items.size() > most)
+        data.Fail(fmt::format("expected {}", form));
     std::vector<float> numbers;
     for (const Data& item : data.items) numbers.push_back(item.AsFloat());
     return numbers;
@@ -34,7 +35,8 @@ void Settings::Read(const Data& map, SceneObject* owner) const {
             for (const Field& each : _fields) known.push_back(each.name);
             value.Fail(fmt::format("unknown setting \"{}\"; there are: {}", value.key, fmt::join(known, ", ")));
         }
-        if (const auto bounds = field->bounds; bounds && (value.AsInt() < bounds->first || value.AsInt() > bounds->second))
+        if (const auto bounds = field->bounds;
+            bounds && (value.AsInt() < bounds->first || value.AsInt() > bounds->second))
             value.Fail(fmt::format("\"{}\" must be from {} to {}", value.key, bounds->first, bounds->second));
         field->read(field->address, value, owner);
     }
@@ -47,13 +49,22 @@ void Settings::Read(const Data& map, SceneObject* owner) const {
 }
 
 void Settings::CopyFrom(const Settings& source, const CopyMap& copies) const {
-    for (std::size_t i = 0; i < _fields.size(); ++i) _fields[i].copy(_fields[i].address, source._fields.at(i).address, copies);
+    for (std::size_t i = 0; i < _fields.size(); ++i)
+        _fields[i].copy(_fields[i].address, source._fields.at(i).address, copies);
 }
 
-void ReadPlain(bool& value, const Data& data) { value = data.AsBool(); }
-void ReadPlain(int& value, const Data& data) { value = data.AsInt(); }
-void ReadPlain(float& value, const Data& data) { value = data.AsFloat(); }
-void ReadPlain(std::string& value, const Data& data) { value = data.IsNothing() ? "" : data.AsText(); }
+void ReadPlain(bool& value, const Data& data) {
+    value = data.AsBool();
+}
+void ReadPlain(int& value, const Data& data) {
+    value = data.AsInt();
+}
+void ReadPlain(float& value, const Data& data) {
+    value = data.AsFloat();
+}
+void ReadPlain(std::string& value, const Data& data) {
+    value = data.IsNothing() ? "" : data.AsText();
+}
 
 void ReadPlain(Vec2& value, const Data& data) {
     const auto numbers = ReadNumbers(data, 2, 2, "[x, y]");
@@ -75,7 +86,8 @@ void ReadPlain(Color& value, const Data& data) {
     const std::string text = data.text.size() == 7 ? data.text + "ff" : data.text;
     const char* end = text.data() + text.size();
     unsigned rgba = 0;
-    if (text.size() != 9 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgba, 16).ptr != end) data.Fail(fmt::format("expected {}", FORM));
+    if (text.size() != 9 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgba, 16).ptr != end)
+        data.Fail(fmt::format("expected {}", FORM));
     value = Color::Hex(rgba >> 8, float(rgba & 255) / 255);
 }
 
@@ -102,6 +114,8 @@ Tracked* ReadReference(const Data& data, SceneObject* owner, bool (*fits)(Tracke
     data.Fail(fmt::format("\"{}\" has no {}", data.text, ShortTypeName(type)));
 }
 
-Tracked* CopyOf(Identity original, const CopyMap& copies) { return copies.Find(original); }
+Tracked* CopyOf(Identity original, const CopyMap& copies) {
+    return copies.Find(original);
+}
 
 }  // namespace vermel

@@ -23,13 +23,27 @@ PerRun<Clocks> clocks;
 
 }  // namespace
 
-float Time::Delta() { return clocks->isStepping ? FixedStep() : clocks->delta; }
-float Time::UnscaledDelta() { return clocks->unscaledDelta; }
-double Time::Now() { return clocks->now; }
-double Time::UnscaledNow() { return clocks->unscaledNow; }
-int Time::FrameCount() { return clocks->frame; }
-float Time::Scale() { return clocks->scale; }
-void Time::SetScale(float scale) { clocks->scale = std::max(0.f, scale); }
+float Time::Delta() {
+    return clocks->isStepping ? FixedStep() : clocks->delta;
+}
+float Time::UnscaledDelta() {
+    return clocks->unscaledDelta;
+}
+double Time::Now() {
+    return clocks->now;
+}
+double Time::UnscaledNow() {
+    return clocks->unscaledNow;
+}
+int Time::FrameCount() {
+    return clocks->frame;
+}
+float Time::Scale() {
+    return clocks->scale;
+}
+void Time::SetScale(float scale) {
+    clocks->scale = std::max(0.f, scale);
+}
 
 void Time::BeginFrame(float unscaledSeconds) {
     Clocks& c = *clocks;
@@ -48,6 +62,8 @@ bool Time::NextStep() {
     return c.isStepping;
 }
 
-float Time::StepFraction() { return Clamp01(float(clocks->unstepped / FixedStep())); }
+float Time::StepFraction() {
+    return Clamp01(float(clocks->unstepped / FixedStep()));
+}
 
 }  // namespace vermel

@@ -4,22 +4,32 @@ namespace vermel {
 namespace {
 
 /// Under a mirror, turns go the other way.
-float Handedness(Vec2 scale) { return (scale.x < 0) != (scale.y < 0) ? -1.f : 1.f; }
+float Handedness(Vec2 scale) {
+    return (scale.x < 0) != (scale.y < 0) ? -1.f : 1.f;
+}
 
-Vec3 Wrapped(Vec3 degrees) { return {WrapDegrees(degrees.x), WrapDegrees(degrees.y), WrapDegrees(degrees.z)}; }
+Vec3 Wrapped(Vec3 degrees) {
+    return {WrapDegrees(degrees.x), WrapDegrees(degrees.y), WrapDegrees(degrees.z)};
+}
 
 }  // namespace
 
-void Transform::SetPosition(Vec2 position) { SetLocalPosition(_parent ? _parent->ToLocal(position) : position); }
+void Transform::SetPosition(Vec2 position) {
+    SetLocalPosition(_parent ? _parent->ToLocal(position) : position);
+}
 
 void Transform::SetLocalPosition(Vec2 position) {
     _position = position;
     Changed();
 }
 
-float Transform::Z() const { return _parent ? _parent->Z() + _z : _z; }
+float Transform::Z() const {
+    return _parent ? _parent->Z() + _z : _z;
+}
 
-void Transform::SetZ(float z) { _z += z - Z(); }
+void Transform::SetZ(float z) {
+    _z += z - Z();
+}
 
 float Transform::Angle() const {
     LocalToWorld();
@@ -51,7 +61,9 @@ void Transform::SetEulerAngles(Vec3 degrees) {
     SetAngle(degrees.z * Handedness({Direction(degrees.y).x, Direction(degrees.x).x}));
 }
 
-Vec3 Transform::LocalEulerAngles() const { return Wrapped(_euler); }
+Vec3 Transform::LocalEulerAngles() const {
+    return Wrapped(_euler);
+}
 
 void Transform::SetLocalEulerAngles(Vec3 degrees) {
     _euler = degrees;
@@ -119,7 +131,9 @@ Vec2 Transform::Foreshortening() const {
     return {Direction(_euler.y).x, Direction(_euler.x).x};
 }
 
-Vec2 Transform::InheritedTilt() const { return _parent ? _parent->InheritedTilt() + Vec2(_parent->_euler) : Vec2(); }
+Vec2 Transform::InheritedTilt() const {
+    return _parent ? _parent->InheritedTilt() + Vec2(_parent->_euler) : Vec2();
+}
 
 void Transform::Changed() {
     _isStale = true;

@@ -8,7 +8,8 @@
 namespace vermel {
 
 std::string ShortTypeName(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
     std::string name = full ? full.get() : type.name();
     std::erase(name, '*');
     return name.substr(name.rfind(':', name.find('<')) + 1);

@@ -22,12 +22,15 @@ PerRun<Device> current;
 int ParseSide(std::string_view text) {
     int side = 0;
     const char* end = text.data() + text.size();
-    return std::from_chars(text.data(), end, side).ptr == end && side >= SMALLEST_SIDE && side <= LARGEST_SIDE ? side : 0;
+    return std::from_chars(text.data(), end, side).ptr == end && side >= SMALLEST_SIDE && side <= LARGEST_SIDE ? side
+                                                                                                               : 0;
 }
 
 }  // namespace
 
-Device& Device::Current() { return *current; }
+Device& Device::Current() {
+    return *current;
+}
 
 std::int64_t Device::LocalMicroseconds() const {
     if (clock) return clock();
@@ -65,7 +68,8 @@ void ParseScreenSize(std::string_view text, Device& device) {
     const int width = ParseSide(text.substr(0, cross));
     const int height = cross == text.npos ? 0 : ParseSide(text.substr(cross + 1));
     if (width == 0 || height == 0)
-        throw Error(fmt::format("\"{}\" is not a size such as 750x1334, with sides from {} to {}", text, SMALLEST_SIDE, LARGEST_SIDE));
+        throw Error(fmt::format("\"{}\" is not a size such as 750x1334, with sides from {} to {}", text, SMALLEST_SIDE,
+                                LARGEST_SIDE));
     device.width = width;
     device.height = height;
 }

@@ -45,7 +45,8 @@ void Engine::Boot() {
 void Engine::Frame(float seconds, const std::function<void()>& draw) {
     Time::BeginFrame(seconds);
     Scenes::ApplyRequests();
-    for (const Message& message : std::exchange(*messages, {})) SendMessage(message.objectName, message.operation, message.text);
+    for (const Message& message : std::exchange(*messages, {}))
+        SendMessage(message.objectName, message.operation, message.text);
     Input::BeginFrame();
     Lifecycle::StartNew();
 

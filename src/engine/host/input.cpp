@@ -38,7 +38,9 @@ Finger* FindDown(long pointer) {
 
 int FreeFingerId() {
     int id = 0;
-    while (std::ranges::any_of(state->fingers, [&](const Finger& finger) { return finger.shown && finger.shown->fingerId == id; })) ++id;
+    while (std::ranges::any_of(state->fingers,
+                               [&](const Finger& finger) { return finger.shown && finger.shown->fingerId == id; }))
+        ++id;
     return id;
 }
 
@@ -46,15 +48,23 @@ Touch NextTouch(const Finger& finger) {
     if (!finger.shown) return {FreeFingerId(), TouchPhase::Began, finger.pressedAt, {}};
     const Vec2 delta = finger.latest - finger.shown->position;
     // The last stretch of a flick is shown as a move before the finger lifts.
-    const TouchPhase phase = delta != Vec2() && finger.ending != TouchPhase::Cancelled ? TouchPhase::Moved : finger.ending.value_or(TouchPhase::Stationary);
+    const TouchPhase phase = delta != Vec2() && finger.ending != TouchPhase::Cancelled
+                                 ? TouchPhase::Moved
+                                 : finger.ending.value_or(TouchPhase::Stationary);
     return {finger.shown->fingerId, phase, finger.latest, delta};
 }
 
 }  // namespace
 
-const std::vector<Touch>& Input::Touches() { return state->touches; }
-float Input::Wheel() { return state->wheel; }
-Vec2 Input::WheelPosition() { return state->wheelPosition; }
+const std::vector<Touch>& Input::Touches() {
+    return state->touches;
+}
+float Input::Wheel() {
+    return state->wheel;
+}
+Vec2 Input::WheelPosition() {
+    return state->wheelPosition;
+}
 
 void Input::Press(long pointer, Vec2 position) {
     if (!FindDown(pointer)) state->fingers.push_back({pointer, position, position});

@@ -11,7 +11,9 @@ using ::testing::IsEmpty;
 
 std::vector<std::string> diary;
 
-std::vector<std::string> TakeDiary() { return std::exchange(diary, {}); }
+std::vector<std::string> TakeDiary() {
+    return std::exchange(diary, {});
+}
 
 class Diarist : public Component {
 public:
@@ -89,7 +91,8 @@ TEST_F(LifecycleTest, CallbacksComeInFileOrderWithLateTypesLast) {
     Find("Late").SetActive(false);
     Find("Late").SetActive(true);
     Frames();
-    EXPECT_THAT(TakeDiary(), ElementsAre("Hidden created", "Hidden enabled", "A disabled", "Late disabled", "A enabled", "Late enabled", "Hidden started"));
+    EXPECT_THAT(TakeDiary(), ElementsAre("Hidden created", "Hidden enabled", "A disabled", "Late disabled", "A enabled",
+                                         "Late enabled", "Hidden started"));
     EXPECT_EQ(Find<Diarist>("Off").frames, 0);
 }
 

@@ -59,7 +59,8 @@ protected:
             touchOnly: {Lid: [Caught]}
             neverTouch: {Prop: [Caught]}
             sortingLayers: [Default])");
-        for (const std::string scene : {"Home", "Room1", "Room2"}) Write("scenes/" + scene + ".yaml", "objects: [{name: In" + scene + "}]");
+        for (const std::string scene : {"Home", "Room1", "Room2"})
+            Write("scenes/" + scene + ".yaml", "objects: [{name: In" + scene + "}]");
         Write("resources/Parts/Row.yaml", R"(
             params: {length: 2, kind: Oak, capped: true}
             Gadget: {min: $length, text: "${kind} row", target: End}
@@ -140,7 +141,8 @@ TEST_F(SceneFileTest, AMistakeNamesItsPlaceAndLeavesTheLoadedSceneAlone) {
     };
     Load("objects: [{name: Kept}]");
     for (const auto& [entry, message] : cases) {
-        EXPECT_THAT([&] { Load("objects:\n  - " + entry); }, ::testing::ThrowsMessage<Error>(HasSubstr(message))) << entry;
+        EXPECT_THAT([&] { Load("objects:\n  - " + entry); }, ::testing::ThrowsMessage<Error>(HasSubstr(message)))
+            << entry;
         EXPECT_THAT(AllObjects(), ElementsAre(Ref(Find("Kept"))));
     }
 }

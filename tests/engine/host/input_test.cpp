@@ -24,7 +24,8 @@ TEST_F(InputTest, TouchesWithinOneFrameLoseNoPhase) {
     Input::Press(5, {1, 1});
     Input::Release(5, {9, 1});
     Input::Press(5, {2, 2});
-    for (const TouchPhase phase : {Began, Moved, Ended, Began, Stationary}) EXPECT_THAT(NextTouches(), ElementsAre(std::pair(0, phase)));
+    for (const TouchPhase phase : {Began, Moved, Ended, Began, Stationary})
+        EXPECT_THAT(NextTouches(), ElementsAre(std::pair(0, phase)));
 }
 
 TEST_F(InputTest, FingersTakeTheLowestFreeIdAndTheBackgroundCancelsThem) {
@@ -42,7 +43,9 @@ TEST_F(InputTest, FingersTakeTheLowestFreeIdAndTheBackgroundCancelsThem) {
 TEST(DeviceTest, OnlyWebAddressesReachTheBrowser) {
     std::vector<std::string> opened;
     const Device device{.browser = [&](const std::string& url) { opened.push_back(url); }};
-    for (const char* url : {"", "http", "https://", "file:///etc/passwd", "-https://a", "https://a b", "HTTPS://example.org"}) device.OpenUrl(url);
+    for (const char* url :
+         {"", "http", "https://", "file:///etc/passwd", "-https://a", "https://a b", "HTTPS://example.org"})
+        device.OpenUrl(url);
     EXPECT_THAT(opened, ElementsAre("HTTPS://example.org"));
 }
 
