@@ -7,6 +7,9 @@ namespace vermel {
 /// The view of the world, from its object's position and angle. Settings: size, background.
 class Camera : public Component {
 public:
+    /// The default background, also of a screen without a camera.
+    static constexpr Color PAPER = Color::Hex(0xfbf3e2);
+
     /// The running camera that was enabled last, or none.
     static Ref<Camera> Main();
 
@@ -20,6 +23,16 @@ public:
     Vec2 ScreenToWorld(Vec2 pixel) const { return WorldToScreen().Inverse().Point(pixel); }
     /// The upright bounds of what it shows.
     Rect View() const;
+    Color Background() const { return _background; }
+
+    void Describe(Settings& settings) override;
+    RunOrder Order() const override { return RunOrder::Engine; }
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    float _size = 6;
+    Color _background = PAPER;
 };
 
 }  // namespace vermel

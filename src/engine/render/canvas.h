@@ -3,13 +3,18 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/sprite.h"
 
 namespace vermel {
 
 enum class SpriteFit { Stretch, Sliced, Tiled };
+enum class Masking { None, Inside, Outside };
 enum class TextAlign { Left, Center, Right };
+
+/// The union of convex outlines.
+using Region = std::vector<std::vector<Vec2>>;
 
 struct SpriteStyle {
     Color color;
@@ -44,6 +49,8 @@ public:
     virtual void SetOpacity(float opacity) = 0;
     /// In screen pixels.
     virtual void SetClip(std::optional<Rect> clip) = 0;
+    /// Shows all that follows only inside, or only outside, a region given in the present view.
+    virtual void SetMask(Masking, const Region&) {}
 
     /// `place` maps the sprite's pixels.
     virtual void DrawSprite(const Sprite& sprite, const Affine& place, const SpriteStyle& style = {}) = 0;

@@ -6,6 +6,8 @@
 
 namespace vermel {
 
+class Gpu;
+
 /// Draws frames: the world through the main camera, then the UI, then the overlay.
 class Graphics {
 public:
@@ -22,6 +24,9 @@ public:
     static Image Capture(const CaptureOptions& options);
     /// How many batches the last frame or capture took.
     static int DrawCalls();
+
+    /// The window's side: draws the screen into a rectangle of its pixels, counted from the top left.
+    static void DrawFrame(Gpu& gpu, const Rect& viewport);
 };
 
 }  // namespace vermel

@@ -44,10 +44,37 @@ public:
     virtual void Draw(Canvas& canvas) = 0;
     /// Drawn beneath everything of the same sorting layer and order, so that overlapping pieces share one outline.
     virtual void DrawUnderlay(Canvas&) {}
+
+    /// Its sorting layer's place from the back.
+    int SortingLayerIndex() const;
+    /// The colour times the material's tint.
+    Color ShownColor() const { return _color * _material.tint; }
+
+    /// A subclass with settings of its own calls this too.
+    void Describe(Settings& settings) override;
+    RunOrder Order() const override { return RunOrder::Engine; }
+
+private:
+    /// A name that the project declares.
+    struct LayerName {
+        std::string text = "Default";
+    };
+    friend struct SettingType<LayerName>;
+
+    LayerName _sortingLayer;
+    int _sortingOrder = 0;
+    Color _color;
+    Material _material;
 };
 
 /// Takes the renderers below it out of the world: the camera leaves them to the subclass, which draws them on the
 /// screen.
-class ScreenRoot : public Component {};
+class ScreenRoot : public Component {
+public:
+    /// After the world, in the order in which the roots were created. The view starts as screen pixels.
+    virtual void DrawScreen(Canvas&) {}
+
+    RunOrder Order() const override { return RunOrder::Engine; }
+};
 
 }  // namespace vermel

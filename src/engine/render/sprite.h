@@ -45,6 +45,8 @@ public:
     Rect Frame() const;
 
     struct Picture;
+    /// Only of a sprite that is not empty.
+    const Picture& GetPicture() const { return *_picture; }
 
 private:
     std::shared_ptr<Picture> _picture;
