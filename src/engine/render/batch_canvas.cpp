@@ -16,7 +16,8 @@ struct Span {
 };
 
 /// `borderScale` shrinks the borders.
-std::vector<Span> SpansOf(const Sprite::Picture& picture, const Rect& area, SpriteFit fit, float borderScale, int axis) {
+std::vector<Span> SpansOf(const Sprite::Picture& picture, const Rect& area, SpriteFit fit, float borderScale,
+                          int axis) {
     const float from = area.min[axis], to = area.max[axis];
     if (fit == SpriteFit::Stretch) return {{from, to, 0, 1}};
 
@@ -56,13 +57,17 @@ float Magnification(const Affine& toTarget, Vec2 stretch = {1, 1}) {
 /// Wedges that cover `fill` of a turn round the middle of `area`, clockwise from the top.
 Region Sector(const Rect& area, float fill, const Affine& toTarget) {
     constexpr int WEDGES = 4;
-    const auto spoke = [&](int i) { return area.Center() + Direction(90 - 360 * fill * float(i) / WEDGES) * Length(area.Size()); };
+    const auto spoke = [&](int i) {
+        return area.Center() + Direction(90 - 360 * fill * float(i) / WEDGES) * Length(area.Size());
+    };
     Region wedges;
     for (int i = 0; i < WEDGES; ++i) wedges.push_back(Mapped({area.Center(), spoke(i), spoke(i + 1)}, toTarget));
     return wedges;
 }
 
-Uint8 ToByte(float channel) { return Uint8(Clamp01(channel) * 255 + 0.5f); }
+Uint8 ToByte(float channel) {
+    return Uint8(Clamp01(channel) * 255 + 0.5f);
+}
 
 }  // namespace
 
@@ -106,7 +111,8 @@ void BatchCanvas::DrawSprite(const Sprite& sprite, const Affine& place, const Sp
     const std::vector<Span> columns = SpansOf(picture, area, fit, borderScale, 0);
     for (const Span& y : SpansOf(picture, area, fit, borderScale, 1))
         for (const Span& x : columns)
-            AddPatch(patch, {{x.partFrom, y.partFrom}, {x.partTo, y.partTo}}, toTarget, {{x.from, y.from}, {x.to, y.to}});
+            AddPatch(patch, {{x.partFrom, y.partFrom}, {x.partTo, y.partTo}}, toTarget,
+                     {{x.from, y.from}, {x.to, y.to}});
     if (std::abs(style.radialFill) < 1) _mesh.Mask(Masking::Inside, Sector(area, style.radialFill, toTarget));
     Submit(patch.sheet.get(), style.color);
 }
@@ -122,7 +128,8 @@ void BatchCanvas::DrawText(std::string_view text, const Affine& place, const Tex
             if (!Shows(toTarget.Bounds(Rect::Around(pen, Vec2(3 * style.size + 2 * outline))), color)) continue;
             const auto& patch = _gpu.Textures().OfGlyph(code, pixelSize, outline / style.size);
             if (!patch.sheet) continue;
-            AddPatch(patch, {{0, 0}, {1, 1}}, toTarget, {pen + patch.frame.min * style.size, pen + patch.frame.max * style.size});
+            AddPatch(patch, {{0, 0}, {1, 1}}, toTarget,
+                     {pen + patch.frame.min * style.size, pen + patch.frame.max * style.size});
             Submit(patch.sheet.get(), color);
         }
     };
@@ -156,9 +163,11 @@ bool BatchCanvas::Shows(const Rect& bounds, Color color) const {
     return color.a * _opacity > 0 && bounds.Overlaps(_clip.value_or(_target));
 }
 
-void BatchCanvas::AddPatch(const TextureCache::Patch& patch, const Rect& part, const Affine& toTarget, const Rect& area) {
+void BatchCanvas::AddPatch(const TextureCache::Patch& patch, const Rect& part, const Affine& toTarget,
+                           const Rect& area) {
     const auto corner = [&](Vec2 which) {
-        return Vertex{toTarget.Point(glm::mix(area.min, area.max, which)), patch.Uv(glm::mix(part.min, part.max, which))};
+        return Vertex{toTarget.Point(glm::mix(area.min, area.max, which)),
+                      patch.Uv(glm::mix(part.min, part.max, which))};
     };
     _mesh.AddQuad(corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1}));
 }

@@ -53,7 +53,9 @@ const Face& MainFace() {
     return face;
 }
 
-bool NeedsFallback(char32_t letter) { return !TTF_GlyphIsProvided32(MainFace().measuring, letter); }
+bool NeedsFallback(char32_t letter) {
+    return !TTF_GlyphIsProvided32(MainFace().measuring, letter);
+}
 
 const Face& FaceFor(char32_t letter) {
     if (!NeedsFallback(letter)) return MainFace();

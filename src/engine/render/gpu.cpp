@@ -17,7 +17,9 @@ Gpu& OpenOffscreen() {
 
 }  // namespace
 
-Gpu& Gpu::Current() { return current ? *current : OpenOffscreen(); }
+Gpu& Gpu::Current() {
+    return current ? *current : OpenOffscreen();
+}
 
 Gpu::Gpu(SDL_Window& window, Uint32 rendererFlags)
     : _renderer(Own(SDL_CreateRenderer(&window, -1, rendererFlags | SDL_RENDERER_TARGETTEXTURE), "start drawing")),
@@ -25,6 +27,8 @@ Gpu::Gpu(SDL_Window& window, Uint32 rendererFlags)
     current = this;
 }
 
-Gpu::~Gpu() { current = nullptr; }
+Gpu::~Gpu() {
+    current = nullptr;
+}
 
 }  // namespace vermel

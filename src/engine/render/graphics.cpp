@@ -27,7 +27,8 @@ std::vector<Queued> WorldRenderers() {
     ForEachRunning([&](Component& component) {
         auto* renderer = dynamic_cast<Renderer*>(&component);
         if (renderer && !renderer->Object().GetInParents<ScreenRoot>())
-            queue.push_back({{renderer->SortingLayerIndex(), renderer->SortingOrder()}, renderer->Object().Z(), renderer});
+            queue.push_back(
+                {{renderer->SortingLayerIndex(), renderer->SortingOrder()}, renderer->Object().Z(), renderer});
     });
     std::ranges::stable_sort(queue, {}, [](const Queued& item) { return std::pair(item.group, -item.depth); });
     return queue;
@@ -37,7 +38,8 @@ std::vector<Queued> WorldRenderers() {
 void DrawWorld(BatchCanvas& canvas, const Affine& view) {
     const std::vector<Queued> queue = WorldRenderers();
     for (auto first = queue.begin(); first != queue.end();) {
-        const auto end = std::find_if(first, queue.end(), [&](const Queued& item) { return item.group != first->group; });
+        const auto end =
+            std::find_if(first, queue.end(), [&](const Queued& item) { return item.group != first->group; });
         for (const auto draw : {&Renderer::DrawUnderlay, &Renderer::Draw}) {
             for (const Queued& item : std::span(first, end)) {
                 canvas.Reset(view);
@@ -94,8 +96,9 @@ Image Graphics::Capture(const CaptureOptions& options) {
 
     Gpu& gpu = Gpu::Current();
     // Destroying the target turns the renderer back to its window.
-    const auto target = Own(SDL_CreateTexture(gpu.Sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height),
-                            "capture the screen");
+    const auto target =
+        Own(SDL_CreateTexture(gpu.Sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height),
+            "capture the screen");
     if (SDL_SetRenderTarget(gpu.Sdl(), target.get()) != 0) ThrowSdlError("capture the screen");
     Draw(gpu, area, size, options.marks ? Purpose::MarkedCapture : Purpose::Capture);
 
@@ -106,7 +109,9 @@ Image Graphics::Capture(const CaptureOptions& options) {
     return image;
 }
 
-int Graphics::DrawCalls() { return drawCalls; }
+int Graphics::DrawCalls() {
+    return drawCalls;
+}
 
 void Graphics::DrawFrame(Gpu& gpu, const Rect& viewport) {
     constexpr Color BARS = Color::Hex(0x2a201b);

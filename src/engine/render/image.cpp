@@ -15,7 +15,9 @@ SdlPtr<SDL_Surface> Converted(SDL_Surface& surface, Uint32 format) {
 
 }  // namespace
 
-void ThrowSdlError(std::string_view failedTo) { throw Error(fmt::format("cannot {}: {}", failedTo, SDL_GetError())); }
+void ThrowSdlError(std::string_view failedTo) {
+    throw Error(fmt::format("cannot {}: {}", failedTo, SDL_GetError()));
+}
 
 Image BlankImage(int width, int height) {
     return {width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)};
@@ -26,7 +28,8 @@ Image ToImage(SDL_Surface& surface) {
     Image image = BlankImage(surface.w, surface.h);
     const std::size_t rowBytes = std::size_t(surface.w) * 4;
     for (int y = 0; y < surface.h; ++y)
-        std::memcpy(&image.pixels[y * rowBytes], static_cast<const char*>(surface.pixels) + y * surface.pitch, rowBytes);
+        std::memcpy(&image.pixels[y * rowBytes], static_cast<const char*>(surface.pixels) + y * surface.pitch,
+                    rowBytes);
     return image;
 }
 

@@ -27,17 +27,29 @@ std::vector<std::vector<Vec2>> Dashes(const std::vector<Vec2>& path, float lengt
 
 }  // namespace
 
-const std::vector<Vec2>& LineRenderer::Points() const { return _points; }
-void LineRenderer::SetPoints(std::vector<Vec2> points) { _points = std::move(points); }
-void LineRenderer::AddPoint(Vec2 point) { _points.push_back(point); }
-void LineRenderer::SetWidth(float width) { _width = width; }
-void LineRenderer::SetWorldSpace(bool worldSpace) { _worldSpace = worldSpace; }
+const std::vector<Vec2>& LineRenderer::Points() const {
+    return _points;
+}
+void LineRenderer::SetPoints(std::vector<Vec2> points) {
+    _points = std::move(points);
+}
+void LineRenderer::AddPoint(Vec2 point) {
+    _points.push_back(point);
+}
+void LineRenderer::SetWidth(float width) {
+    _width = width;
+}
+void LineRenderer::SetWorldSpace(bool worldSpace) {
+    _worldSpace = worldSpace;
+}
 
 Rect LineRenderer::Bounds() const {
     return _points.empty() ? Rect::Around(Object().Position(), {}) : BoundsOf(WorldPath(), _width / 2 + _outline);
 }
 
-void LineRenderer::Draw(Canvas& canvas) { Stroke(canvas, _width, ShownColor()); }
+void LineRenderer::Draw(Canvas& canvas) {
+    Stroke(canvas, _width, ShownColor());
+}
 
 void LineRenderer::DrawUnderlay(Canvas& canvas) {
     if (_outline > 0) Stroke(canvas, _width + 2 * _outline, _outlineColor * Color().WithAlpha(ShownColor().a));

@@ -23,9 +23,13 @@ struct Rib {
     Vec2 center, left, right;
 };
 
-bool Coincide(Vec2 a, Vec2 b) { return Distance(a, b) < SHORTEST_EDGE; }
+bool Coincide(Vec2 a, Vec2 b) {
+    return Distance(a, b) < SHORTEST_EDGE;
+}
 
-void DropRepeats(std::vector<Vec2>& points) { points.erase(std::unique(points.begin(), points.end(), Coincide), points.end()); }
+void DropRepeats(std::vector<Vec2>& points) {
+    points.erase(std::unique(points.begin(), points.end(), Coincide), points.end());
+}
 
 /// The way to the corner of two edges that are each moved by 1 along their normal.
 Vec2 Mitre(Vec2 normal, Vec2 nextNormal) {
@@ -79,7 +83,8 @@ void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vert
 }
 
 void Mesh::AddFan(const std::vector<Vertex>& outline) {
-    for (std::size_t i = 2; i < outline.size(); ++i) _vertices.insert(_vertices.end(), {outline[0], outline[i - 1], outline[i]});
+    for (std::size_t i = 2; i < outline.size(); ++i)
+        _vertices.insert(_vertices.end(), {outline[0], outline[i - 1], outline[i]});
 }
 
 void Mesh::AddLine(std::vector<Vec2> points, float width) {
@@ -110,7 +115,9 @@ void Mesh::AddPolygon(std::vector<Vec2> outline) {
     if (winding == 0) return;
 
     const std::size_t count = outline.size();
-    const auto inward = [&](std::size_t i) { return LeftOf(Normalized(outline[(i + 1) % count] - outline[i])) * winding; };
+    const auto inward = [&](std::size_t i) {
+        return LeftOf(Normalized(outline[(i + 1) % count] - outline[i])) * winding;
+    };
     Piece core, rim;
     for (std::size_t i = 0; i < count; ++i) {
         const Vec2 inset = Mitre(inward((i + count - 1) % count), inward(i)) * FEATHER;
@@ -124,7 +131,8 @@ void Mesh::AddPolygon(std::vector<Vec2> outline) {
 void Mesh::Mask(Masking masking, const Region& region) {
     if (masking == Masking::None) return;
     std::vector<Piece> outside;
-    for (auto corner = _vertices.begin(); corner != _vertices.end(); corner += 3) outside.emplace_back(corner, corner + 3);
+    for (auto corner = _vertices.begin(); corner != _vertices.end(); corner += 3)
+        outside.emplace_back(corner, corner + 3);
     _vertices.clear();
 
     // Each outline takes its share of what the earlier ones left, so nothing is drawn twice where they overlap.
@@ -133,7 +141,8 @@ void Mesh::Mask(Masking masking, const Region& region) {
         if (winding == 0) continue;
         for (Piece& piece : std::exchange(outside, {})) {
             for (std::size_t i = 0; i < outline.size() && !piece.empty(); ++i) {
-                Piece rest = CutOff(piece, outline[i], LeftOf(outline[(i + 1) % outline.size()] - outline[i]) * winding);
+                Piece rest =
+                    CutOff(piece, outline[i], LeftOf(outline[(i + 1) % outline.size()] - outline[i]) * winding);
                 if (!rest.empty()) outside.push_back(std::move(rest));
             }
             if (masking == Masking::Inside) AddFan(piece);

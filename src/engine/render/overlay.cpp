@@ -22,9 +22,13 @@ void DrawLoop(Canvas& canvas, std::vector<Vec2> outline, float width, Color colo
 
 }  // namespace
 
-void Overlay::SetScale(Vec2 scale) { _scale = scale; }
+void Overlay::SetScale(Vec2 scale) {
+    _scale = scale;
+}
 
-void Overlay::Fill(const Rect& area, Color color) { _canvas.FillPolygon(BoxOutline(OnScreen(area)), color); }
+void Overlay::Fill(const Rect& area, Color color) {
+    _canvas.FillPolygon(BoxOutline(OnScreen(area)), color);
+}
 
 void Overlay::DrawSprite(const Sprite& sprite, const Rect& area, Color color) {
     _canvas.DrawSprite(sprite, {}, {.color = color, .area = OnScreen(area)});
@@ -43,15 +47,17 @@ bool Overlay::Button(const Rect& area, std::string_view text, const TextStyle& s
     DrawLoop(_canvas, BoxOutline(box), BUTTON_EDGE_WIDTH, BUTTON_EDGE);
     Label(area, text, style);
     return _takesTouches && std::ranges::any_of(Input::Touches(), [&](const Touch& touch) {
-        return touch.phase == TouchPhase::Ended && box.Contains(touch.position);
-    });
+               return touch.phase == TouchPhase::Ended && box.Contains(touch.position);
+           });
 }
 
 Rect Overlay::OnScreen(const Rect& area) const {
     return Affine::Of({0, Device::Current().height}, 0, {_scale.x, -_scale.y}).Bounds(area);
 }
 
-void Marks::Line(Vec2 from, Vec2 to, Color color) { _canvas.DrawLine(std::array{from, to}, MARK_WIDTH, color); }
+void Marks::Line(Vec2 from, Vec2 to, Color color) {
+    _canvas.DrawLine(std::array{from, to}, MARK_WIDTH, color);
+}
 
 void Marks::Circle(Vec2 center, float radius, Color color) {
     DrawLoop(_canvas, EllipseOutline(center, Vec2(radius)), MARK_WIDTH, color);
@@ -61,6 +67,8 @@ void Marks::Disc(Vec2 center, float radius, Color color) {
     _canvas.FillPolygon(EllipseOutline(center, Vec2(radius)), color);
 }
 
-void Marks::Box(const Rect& box, Color color) { DrawLoop(_canvas, BoxOutline(box), MARK_WIDTH, color); }
+void Marks::Box(const Rect& box, Color color) {
+    DrawLoop(_canvas, BoxOutline(box), MARK_WIDTH, color);
+}
 
 }  // namespace vermel

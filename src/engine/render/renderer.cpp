@@ -8,8 +8,12 @@
 namespace vermel {
 namespace {
 
-std::string NoSuchLayer(std::string_view name) { return fmt::format("there is no sorting layer \"{}\"", name); }
-std::string NoSuchMaterial(std::string_view path) { return fmt::format("there is no material \"{}\"", path); }
+std::string NoSuchLayer(std::string_view name) {
+    return fmt::format("there is no sorting layer \"{}\"", name);
+}
+std::string NoSuchMaterial(std::string_view path) {
+    return fmt::format("there is no material \"{}\"", path);
+}
 
 }  // namespace
 
@@ -37,21 +41,37 @@ struct SettingType<Renderer::LayerName> {
     }
 };
 
-const std::string& Renderer::SortingLayer() const { return _sortingLayer.text; }
+const std::string& Renderer::SortingLayer() const {
+    return _sortingLayer.text;
+}
 
 void Renderer::SetSortingLayer(std::string_view name) {
     if (!Project::Current().SortingLayer(name)) throw Error(NoSuchLayer(name));
     _sortingLayer.text = name;
 }
 
-int Renderer::SortingLayerIndex() const { return Project::Current().SortingLayer(_sortingLayer.text).value_or(0); }
-int Renderer::SortingOrder() const { return _sortingOrder; }
-void Renderer::SetSortingOrder(int order) { _sortingOrder = order; }
+int Renderer::SortingLayerIndex() const {
+    return Project::Current().SortingLayer(_sortingLayer.text).value_or(0);
+}
+int Renderer::SortingOrder() const {
+    return _sortingOrder;
+}
+void Renderer::SetSortingOrder(int order) {
+    _sortingOrder = order;
+}
 
-Color Renderer::GetColor() const { return _color; }
-void Renderer::SetColor(Color color) { _color = color; }
-Material& Renderer::GetMaterial() { return _material; }
-void Renderer::SetMaterial(const Material& material) { _material = material; }
+Color Renderer::GetColor() const {
+    return _color;
+}
+void Renderer::SetColor(Color color) {
+    _color = color;
+}
+Material& Renderer::GetMaterial() {
+    return _material;
+}
+void Renderer::SetMaterial(const Material& material) {
+    _material = material;
+}
 
 void Renderer::Describe(Settings& settings) {
     settings.Add("sortingLayer", _sortingLayer);

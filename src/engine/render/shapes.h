@@ -27,17 +27,20 @@ inline std::vector<Vec2> Mapped(std::vector<Vec2> points, const Affine& mapping)
 /// Of at least one point, with a margin all round.
 inline Rect BoundsOf(const std::vector<Vec2>& points, float margin = 0) {
     Rect bounds{points.front(), points.front()};
-    for (const Vec2 point : points) bounds = bounds.Including(point);
+    for (const Vec2& point : points) bounds = bounds.Including(point);
     return {bounds.min - margin, bounds.max + margin};
 }
 
 /// 1 for an anticlockwise outline, -1 for a clockwise one, 0 for one without area.
 inline float Winding(const std::vector<Vec2>& outline) {
     float area = 0;
-    for (std::size_t i = 2; i < outline.size(); ++i) area += Cross(outline[i - 1] - outline[0], outline[i] - outline[0]);
+    for (std::size_t i = 2; i < outline.size(); ++i)
+        area += Cross(outline[i - 1] - outline[0], outline[i] - outline[0]);
     return float((area > 0) - (area < 0));
 }
 
-inline Vec2 LeftOf(Vec2 direction) { return {-direction.y, direction.x}; }
+inline Vec2 LeftOf(Vec2 direction) {
+    return {-direction.y, direction.x};
+}
 
 }  // namespace vermel

@@ -137,8 +137,12 @@ void Sprite::Replace(Image image) {
     ++_picture->revision;
 }
 
-std::string Sprite::Name() const { return _picture ? _picture->name : ""; }
-Rect Sprite::Frame() const { return _picture ? _picture->frame : Rect(); }
+std::string Sprite::Name() const {
+    return _picture ? _picture->name : "";
+}
+Rect Sprite::Frame() const {
+    return _picture ? _picture->frame : Rect();
+}
 
 void SettingType<Sprite>::Read(Sprite& value, const Data& data, SceneObject*) {
     value = {};

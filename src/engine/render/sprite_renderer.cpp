@@ -10,20 +10,44 @@ PerRun<std::vector<Ref<SpriteMask>>> runningMasks;
 
 }  // namespace
 
-const Sprite& SpriteRenderer::GetSprite() const { return _sprite; }
-void SpriteRenderer::SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
-void SpriteRenderer::SetUnderlay(Sprite sprite) { _underlay = std::move(sprite); }
-bool SpriteRenderer::FlipX() const { return _flipX; }
-void SpriteRenderer::SetFlipX(bool flip) { _flipX = flip; }
-bool SpriteRenderer::FlipY() const { return _flipY; }
-void SpriteRenderer::SetFlipY(bool flip) { _flipY = flip; }
-Vec2 SpriteRenderer::Size() const { return _size.value_or(_sprite.Frame().Size() / Sprite::PIXELS_PER_UNIT); }
-void SpriteRenderer::SetSize(Vec2 size) { _size = size; }
-void SpriteRenderer::SetMasking(Masking masking) { _masking = masking; }
+const Sprite& SpriteRenderer::GetSprite() const {
+    return _sprite;
+}
+void SpriteRenderer::SetSprite(Sprite sprite) {
+    _sprite = std::move(sprite);
+}
+void SpriteRenderer::SetUnderlay(Sprite sprite) {
+    _underlay = std::move(sprite);
+}
+bool SpriteRenderer::FlipX() const {
+    return _flipX;
+}
+void SpriteRenderer::SetFlipX(bool flip) {
+    _flipX = flip;
+}
+bool SpriteRenderer::FlipY() const {
+    return _flipY;
+}
+void SpriteRenderer::SetFlipY(bool flip) {
+    _flipY = flip;
+}
+Vec2 SpriteRenderer::Size() const {
+    return _size.value_or(_sprite.Frame().Size() / Sprite::PIXELS_PER_UNIT);
+}
+void SpriteRenderer::SetSize(Vec2 size) {
+    _size = size;
+}
+void SpriteRenderer::SetMasking(Masking masking) {
+    _masking = masking;
+}
 
-Rect SpriteRenderer::Bounds() const { return PixelsToWorld().Bounds(Area()); }
+Rect SpriteRenderer::Bounds() const {
+    return PixelsToWorld().Bounds(Area());
+}
 
-void SpriteRenderer::Draw(Canvas& canvas) { Show(canvas, _sprite, Area(), ShownColor()); }
+void SpriteRenderer::Draw(Canvas& canvas) {
+    Show(canvas, _sprite, Area(), ShownColor());
+}
 
 void SpriteRenderer::DrawUnderlay(Canvas& canvas) {
     if (!_underlay) return;
@@ -49,7 +73,8 @@ Rect SpriteRenderer::Area() const {
 }
 
 Affine SpriteRenderer::PixelsToWorld() const {
-    return Object().LocalToWorld() * Affine::Of({}, 0, Vec2(_flipX ? -1 : 1, _flipY ? -1 : 1) / Sprite::PIXELS_PER_UNIT);
+    return Object().LocalToWorld() *
+           Affine::Of({}, 0, Vec2(_flipX ? -1 : 1, _flipY ? -1 : 1) / Sprite::PIXELS_PER_UNIT);
 }
 
 void SpriteRenderer::Show(Canvas& canvas, const Sprite& sprite, const Rect& area, Color color) const {
@@ -73,8 +98,12 @@ void SpriteMask::Describe(Settings& settings) {
     settings.Add("shape", _shape);
 }
 
-void SpriteMask::OnEnabled() { runningMasks->emplace_back(this); }
-void SpriteMask::OnDisabled() { std::erase(*runningMasks, Ref(this)); }
+void SpriteMask::OnEnabled() {
+    runningMasks->emplace_back(this);
+}
+void SpriteMask::OnDisabled() {
+    std::erase(*runningMasks, Ref(this));
+}
 
 REGISTER_COMPONENT(SpriteRenderer);
 REGISTER_COMPONENT(SpriteMask);

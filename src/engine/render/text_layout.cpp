@@ -24,7 +24,8 @@ std::u32string DecodeUtf8(std::string_view text) {
         const int length = std::countl_one(lead);
         char32_t code = lead & 0x7f >> length;
         int read = 1;
-        for (; read < length && i < text.size() && (text[i] & 0xc0) == 0x80; ++read) code = code << 6 | (text[i++] & 0x3f);
+        for (; read < length && i < text.size() && (text[i] & 0xc0) == 0x80; ++read)
+            code = code << 6 | (text[i++] & 0x3f);
         const bool isWhole = length == 0 || (length >= 2 && length <= 4 && read == length);
         if (code != U'\r') letters += isWhole ? code : REPLACEMENT;
     }
@@ -32,7 +33,9 @@ std::u32string DecodeUtf8(std::string_view text) {
 }
 
 /// Chinese and Japanese have no spaces between words; Korean does.
-bool IsUnspaced(char32_t letter) { return (letter >= 0x2e80 && letter <= 0x9fff) || (letter >= 0xff00 && letter <= 0xffef); }
+bool IsUnspaced(char32_t letter) {
+    return (letter >= 0x2e80 && letter <= 0x9fff) || (letter >= 0xff00 && letter <= 0xffef);
+}
 
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (before == U' ' || after == U' ') return true;
@@ -40,7 +43,9 @@ bool MayBreakBetween(char32_t before, char32_t after) {
            NEVER_ENDS_LINE.find(before) == Line::npos;
 }
 
-float AdvanceAt(Line line, std::size_t i) { return Font::Advance(line[i], i + 1 < line.size() ? line[i + 1] : 0); }
+float AdvanceAt(Line line, std::size_t i) {
+    return Font::Advance(line[i], i + 1 < line.size() ? line[i + 1] : 0);
+}
 
 float WidthOf(Line line) {
     float width = 0;
@@ -104,6 +109,8 @@ TextLayout TextLayout::Of(std::string_view text, const TextStyle& style) {
     return layout;
 }
 
-Vec2 MeasureText(std::string_view text, const TextStyle& style) { return TextLayout::Of(text, style).size; }
+Vec2 MeasureText(std::string_view text, const TextStyle& style) {
+    return TextLayout::Of(text, style).size;
+}
 
 }  // namespace vermel

@@ -31,9 +31,15 @@ constexpr long FRAMES_KEPT = 600;
 constexpr std::size_t BUDGET_BYTES = 64 << 20;
 constexpr std::size_t PAGES_KEPT = 2;
 
-int StepAbove(float value) { return int(std::ceil(std::log2(value) * STEPS_PER_OCTAVE - 0.01f)); }
-float ValueOfStep(int step) { return std::exp2(float(step) / STEPS_PER_OCTAVE); }
-float AreaOf(Vec2 size) { return size.x * size.y; }
+int StepAbove(float value) {
+    return int(std::ceil(std::log2(value) * STEPS_PER_OCTAVE - 0.01f));
+}
+float ValueOfStep(int step) {
+    return std::exp2(float(step) / STEPS_PER_OCTAVE);
+}
+float AreaOf(Vec2 size) {
+    return size.x * size.y;
+}
 
 /// Repeats the outermost pixels once all round, so that filtering never reads a neighbour on the page.
 Image Padded(const Image& image) {
@@ -91,7 +97,8 @@ void TextureCache::BeginFrame() {
     }
 
     const long oldestKept = Bytes() > BUDGET_BYTES ? _frame : _frame - FRAMES_KEPT;
-    std::erase_if(_entries, [&](const auto& held) { return !isOnPage(held.second) && held.second.lastUsed < oldestKept; });
+    std::erase_if(_entries,
+                  [&](const auto& held) { return !isOnPage(held.second) && held.second.lastUsed < oldestKept; });
     ++_frame;
 }
 
@@ -102,7 +109,8 @@ const TextureCache::Patch& TextureCache::OfPicture(const Sprite::Picture& pictur
 const TextureCache::Patch& TextureCache::OfVector(const Sprite::Picture& picture, float scale) {
     const Vec2 size = picture.frame.Size();
     const float side = std::max(size.x, size.y);
-    const int step = StepAbove(std::min({std::max(scale, SMALLEST_RASTER / side), LARGEST_SCALE, LARGEST_RASTER / side}));
+    const int step =
+        StepAbove(std::min({std::max(scale, SMALLEST_RASTER / side), LARGEST_SCALE, LARGEST_RASTER / side}));
     // Filtering shrinks a raster well down to half its size.
     for (int larger = step; larger < step + STEPS_PER_OCTAVE; ++larger)
         if (const Patch* patch = Find({Kind::Picture, picture.id, larger, 0})) return *patch;
