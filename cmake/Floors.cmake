@@ -11,6 +11,7 @@ function(vermel_floor name)
         list(APPEND patterns ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
     endforeach()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
 
     add_library(${name} OBJECT ${sources})
     target_include_directories(${name} PUBLIC ${root})

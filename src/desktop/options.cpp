@@ -25,9 +25,11 @@ std::optional<DesktopOptions> DesktopOptions::Parse(int argc, const char* const*
 
     CLI::App app("Vermel: catch the falling udon in your cup.", "vermel");
     app.set_version_flag("--version", "vermel " VERMEL_VERSION);
-    app.add_option_function<std::string>("--size", [&](const std::string& size) { ParseScreenSize(size, device); },
+    app.add_option_function<std::string>(
+        "--size", [&](const std::string& size) { ParseScreenSize(size, device); },
         "The game's screen, as WxH; 750x1334 by default");
-    app.add_option_function<std::string>("--language", [&](const std::string& code) { device.language = ParseLanguage(code); },
+    app.add_option_function<std::string>(
+        "--language", [&](const std::string& code) { device.language = ParseLanguage(code); },
         "en, ja, zh or ko; the system's by default");
     app.add_option("--data-dir", device.dataFolder, "The folder for saves; ~/.local/share/vermel by default");
     app.add_flag("--fullscreen", options.fullscreen, "Fill the display");

@@ -2,9 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/host/asset_folder.h"
 #include "playtest/check.h"
 #include "playtest/script.h"
-#include "support/source_tree.h"
 
 namespace vermel {
 namespace {
@@ -36,7 +36,7 @@ int Main(int argc, char** argv) {
     });
 
     app.add_subcommand("check", "Loads every scene and template")->callback([&] {
-        isFine = CheckAssets(InSourceTree("assets"), std::cout);
+        isFine = CheckAssets(FindAssetFolder(), std::cout);
     });
 
     try {

@@ -7,9 +7,9 @@
 
 #include "engine/core/error.h"
 #include "engine/core/scenes.h"
+#include "engine/host/asset_folder.h"
 #include "engine/host/input.h"
 #include "engine/storage/prefs.h"
-#include "support/source_tree.h"
 
 namespace vermel {
 namespace {
@@ -44,7 +44,7 @@ Player::Player(GameSetup setup)
 
     Prefs::Open(device.dataFolder);
     for (const std::string& assignment : setup.prefs) StorePref(assignment);
-    _engine.emplace(Engine::Options{InSourceTree("assets"), device, setup.seed});
+    _engine.emplace(Engine::Options{FindAssetFolder(), device, setup.seed});
     _engine->Boot();
 }
 

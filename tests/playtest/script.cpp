@@ -9,6 +9,8 @@
 
 #include "engine/core/error.h"
 #include "engine/core/scenes.h"
+#include "engine/render/graphics.h"
+#include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "playtest/json.h"
 
@@ -66,6 +68,14 @@ std::string StateJson() {
     return fmt::format(R"({{"scenes":{},"timeScale":{}}})", JsonTexts(Scenes::LoadedNames()), Time::Scale());
 }
 
+void Shoot(Arguments& arguments) {
+    const std::string file = arguments.Word();
+    const bool marks = arguments.HasMore();
+    if (marks && arguments.Word() != "marks") throw Error("only \"marks\" may follow the file");
+    if (!WriteFileAtomically(file, Graphics::Capture({.marks = marks}).EncodePng(false)))
+        throw Error("cannot write " + file);
+}
+
 class Interpreter {
 public:
     Interpreter(Player& player, std::ostream& out) : _player(player), _out(out) {}
@@ -98,6 +108,8 @@ public:
             const std::string scene = arguments.Word();
             Scenes::Load(scene);
             _player.Frame();
+        } else if (command == "shot") {
+            Shoot(arguments);
         } else if (command == "state") {
             Print(StateJson());
         } else if (command == "pref") {

@@ -49,7 +49,8 @@ SdlPtr<SDL_Window> OpenWindow(const std::string& title, Vec2 screen, bool fullsc
         size = Fitted(screen, glm::min(screen, Vec2(display.w, display.h) * PART_OF_DISPLAY)).Size();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    return Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y), flags),
+    return Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y),
+                                flags),
                "open a window");
 }
 
@@ -129,7 +130,8 @@ private:
                 break;
             case SDL_MOUSEMOTION: Input::Drag(MOUSE, ToScreen({event.motion.x, event.motion.y})); break;
             case SDL_MOUSEWHEEL:
-                if (!_isInBackground) Input::Scroll(event.wheel.preciseY, ToScreen({event.wheel.mouseX, event.wheel.mouseY}));
+                if (!_isInBackground)
+                    Input::Scroll(event.wheel.preciseY, ToScreen({event.wheel.mouseX, event.wheel.mouseY}));
                 break;
             case SDL_FINGERDOWN: Input::Press(event.tfinger.fingerId, finger()); break;
             case SDL_FINGERMOTION: Input::Drag(event.tfinger.fingerId, finger()); break;
@@ -181,6 +183,8 @@ void Window::SetIcon(const Sprite& icon) {
     SDL_SetWindowIcon(_host->Sdl(), ViewAsSurface(image).get());
 }
 
-void Window::Run(Engine& engine) { _host->Run(engine); }
+void Window::Run(Engine& engine) {
+    _host->Run(engine);
+}
 
 }  // namespace vermel
