@@ -1,0 +1,80 @@
+#include "play/spawners/udon_shooter.h"
+
+#include "play/strand/bodies.h"
+#include "play/strand/udon.h"
+#include "save/user_data.h"
+
+namespace vermel {
+
+void UdonShooter::Describe(Settings& settings) {
+    UdonSpawn::Describe(settings);
+    settings.Add("addForcePower", _addForcePower);
+    settings.Add("isNotOwnShot", _isNotOwnShot);
+    settings.Add("isEndless", _isEndless);
+    settings.Add("isMixedTrue", _isMixedTrue);
+    settings.AddRange("trueNoMin", _trueNoMin, "trueNoMax", _trueNoMax);
+    settings.Add("shouldDeactiveCollider", shouldDeactiveCollider);
+    settings.Add("timeReactive", _timeReactive);
+    settings.Add("listCollider", _listCollider);
+}
+
+void UdonShooter::Expose(Operations& operations) {
+    UdonSpawn::Expose(operations);
+    operations.Add("Shot", this, &UdonShooter::Shot);
+}
+
+void UdonShooter::OnCreated() {
+    UdonSpawn::OnCreated();
+    if (_isMixedTrue) SetIsMixedTrue(true);
+}
+
+void UdonShooter::SetIsMixedTrue(bool isMixed) {
+    _isMixedTrue = isMixed;
+    _trueNo = Random::Range(_trueNoMin, _trueNoMax);
+}
+
+void UdonShooter::CountDownSpawn() {
+    if (_isNotOwnShot || !HasDelayRunOut()) return;
+    CreateUdon();
+    if (_isEndless) RedrawDelay();
+}
+
+Ref<SceneObject> UdonShooter::CreateUdon() {
+    const bool shootsDecoys = _isFake;
+    SetIsFake(shootsDecoys);
+    const auto strand = UdonSpawn::CreateUdon();
+    const auto udon = strand->Get<Udon>();
+    _isFake = shootsDecoys;
+    --_trueNo;
+
+    strand->SetParent(Object().Parent());
+    if (shouldDeactiveCollider)
+        Start(ShotThenReactiveCollider(strand));
+    else
+        udon->TopTip()->Get<Rigidbody>()->AddForce(_addForcePower);
+
+    if (const auto receiver = Get<ShotUdonReceiver>(); receiver && !shootsDecoys) receiver->setUdon(*udon);
+    return strand;
+}
+
+Routine UdonShooter::ShotThenReactiveCollider(Ref<SceneObject> udon) {
+    SetCollidersEnabled(false);
+    co_await EndOfFrame();
+    if (udon) {
+        udon->Turn(float(Random::Range(-9, 9)));
+        AddForceToEach(*udon, _addForcePower / float(udon->GetAllInChildren<Rigidbody>().size()));
+    }
+    co_await Seconds(_timeReactive);
+    SetCollidersEnabled(true);
+    // A pause that began in this very frame must hold.
+    if (!UserData::IsOwedSlowItem() && Time::Scale() > 0) Time::SetScale(1);
+}
+
+void UdonShooter::SetCollidersEnabled(bool enabled) {
+    for (const auto& collider : _listCollider)
+        if (collider) collider->SetEnabled(enabled);
+}
+
+REGISTER_COMPONENT(UdonShooter);
+
+}  // namespace vermel

@@ -1,0 +1,32 @@
+#include "engine/physics/rigidbody.h"
+#include "play/strand/udon.h"
+#include "play/strand/udon_fragment.h"
+
+namespace vermel {
+
+/// Lays a strand that stands ready in a level along a path. The object's `Udon`, if it has one, gets the chain.
+class UdonLayout : public Builder {
+public:
+    void Describe(Settings& settings) override {
+        settings.Require("tipOriginal", _tipOriginal);
+        settings.Require("path", _path);
+        settings.Add("isFake", _look.isFake);
+        settings.Add("fakeColor", _look.fakeColor);
+        settings.Add("isHidden", _look.isHidden);
+    }
+
+    void Build() override {
+        _tipOriginal->IsStaticUdon = true;
+        _tipOriginal->NoChangeSkin |= _look.isFake;
+        const auto tips = BuildStrandChain(_tipOriginal->Object(), _path, _look);
+        if (const auto strand = Get<Udon>()) strand->Adopt(tips, _look);
+    }
+
+private:
+    Ref<UdonFragment> _tipOriginal;
+    std::vector<Vec2> _path;
+    StrandLook _look;
+};
+REGISTER_COMPONENT(UdonLayout);
+
+}  // namespace vermel
