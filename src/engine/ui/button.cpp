@@ -1,0 +1,46 @@
+#include "engine/ui/button.h"
+
+namespace vermel {
+namespace {
+
+constexpr float PRESSED_SCALE = 0.93f;
+constexpr float INACTIVE_OPACITY = 0.5f;
+
+}  // namespace
+
+void Button::Describe(Settings& settings) {
+    Widget::Describe(settings);
+    settings.Add("onClick", onClick);
+    settings.Add("face", _face);
+    settings.Add("sink", _sink);
+    settings.Add("interactable", _isInteractable);
+}
+
+void Button::OnPointer(const PointerEvent& event) {
+    using enum PointerEvent::Kind;
+    if (!_isInteractable) return;
+    if (event.kind == Press || event.kind == Release) SetPressed(event.kind == Press);
+    if (event.kind != Click) return;
+
+    OnAnyClick.Raise();
+    onClick.Run();
+    OnClicked.Raise();
+    SendMessage(Object(), "OnClick");
+}
+
+Widget::GroupEffect Button::Effect() const {
+    return {.opacity = GetColor().a * (_isInteractable ? 1 : INACTIVE_OPACITY), .scale = _isPressed && !_face ? PRESSED_SCALE : 1};
+}
+
+void Button::SetInteractable(bool interactable) {
+    _isInteractable = interactable;
+    if (!interactable) SetPressed(false);
+}
+
+void Button::SetPressed(bool pressed) {
+    if (std::exchange(_isPressed, pressed) != pressed && _face) _face->SetLocalPosition(_face->LocalPosition() + Vec2(0, pressed ? -_sink : _sink));
+}
+
+REGISTER_COMPONENT(Button);
+
+}  // namespace vermel
