@@ -10,6 +10,7 @@
 #include "engine/host/asset_folder.h"
 #include "engine/host/input.h"
 #include "engine/storage/prefs.h"
+#include "playtest/screen_reader.h"
 
 namespace vermel {
 namespace {
@@ -45,6 +46,9 @@ Player::Player(GameSetup setup)
     Prefs::Open(device.dataFolder);
     for (const std::string& assignment : setup.prefs) StorePref(assignment);
     _engine.emplace(Engine::Options{FindAssetFolder(), device, setup.seed});
+    auto plugin = std::make_unique<RecordingPlugin>(setup.hasVideo);
+    _plugin = plugin.get();
+    Plugin::Install(std::move(plugin));
     _engine->Boot();
 }
 
@@ -100,6 +104,11 @@ void Player::Slide(Vec2 pixel, float seconds) {
         MoveTo(Lerp(from, pixel, float(i) / float(frames)));
         Frame();
     }
+}
+
+void Player::Tap(const std::string& button) {
+    if (_plugin->IsShowingVideo()) throw Error("a video covers the screen");
+    Tap(PixelOf(FindButton(button)));
 }
 
 void Player::Tap(Vec2 pixel) {

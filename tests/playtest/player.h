@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/host/engine.h"
+#include "playtest/recording_plugin.h"
 #include "support/temp_folder.h"
 
 namespace vermel {
@@ -26,6 +27,7 @@ public:
     ~Player();
 
     Engine& GetEngine() { return *_engine; }
+    RecordingPlugin& GetPlugin() { return *_plugin; }
     /// Throws when the game reports an error.
     void Frame();
     void Pass(float seconds);
@@ -43,10 +45,13 @@ public:
     void Slide(Vec2 pixel, float seconds);
     /// Presses, lifts, and lets the game answer.
     void Tap(Vec2 pixel);
+    /// By its object name, component or bound operation. Throws when a finger cannot reach it.
+    void Tap(const std::string& button);
 
 private:
     std::optional<TempFolder> _tempFolder;
     std::optional<Engine> _engine;
+    RecordingPlugin* _plugin = nullptr;
     std::optional<Vec2> _finger;
     int _errorCount;
     std::int64_t _startMicroseconds;

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <sstream>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "engine/core/error.h"
 #include "engine/core/scenes.h"
@@ -13,6 +13,10 @@
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "playtest/json.h"
+#include "playtest/screen_reader.h"
+#include "app/cache_data.h"
+#include "save/common_define.h"
+#include "save/user_data.h"
 
 namespace vermel {
 namespace {
@@ -65,7 +69,10 @@ std::string PrefJson(const std::string& key) {
 }
 
 std::string StateJson() {
-    return fmt::format(R"({{"scenes":{},"timeScale":{}}})", JsonTexts(Scenes::LoadedNames()), Time::Scale());
+    std::vector<std::string> buttons;
+    for (const auto& button : ReachableButtons()) buttons.push_back(button->Object().Name());
+    return fmt::format(R"({{"scenes":{},"mode":{},"stage":{},"coins":{},"timeScale":{},"buttons":{},"labels":{}}})",
+                       JsonTexts(Scenes::LoadedNames()), int(CommonDefine::GetCurrentGameMode()), CacheData::StageNo(), UserData::Coin(), Time::Scale(), JsonTexts(buttons), JsonTexts(ShownTexts()));
 }
 
 void Shoot(Arguments& arguments) {
@@ -88,6 +95,16 @@ public:
             _player.Until(scene, arguments.NumberOr(30));
         } else if (command == "hours") {
             _player.SkipHours(arguments.Number());
+        } else if (command == "tap") {
+            _player.Tap(arguments.Word());
+        } else if (command == "video") {
+            const std::string how = arguments.Word();
+            if (how != "watch" && how != "close") throw Error("expected watch or close");
+            _player.GetPlugin().FinishVideo(how == "watch");
+            _player.Frame();
+            _player.Frame();
+        } else if (command == "calls") {
+            Print(fmt::format(R"({{"calls":[{}]}})", fmt::join(_player.GetPlugin().TakeCalls(), ",")));
         } else if (command == "down") {
             _player.Down(arguments.Point());
             _player.Frame();

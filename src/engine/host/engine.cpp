@@ -7,6 +7,8 @@
 #include "engine/core/scenes.h"
 #include "engine/core/scheduler.h"
 #include "engine/host/input.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/pointer.h"
 
 namespace vermel {
 namespace {
@@ -55,8 +57,10 @@ void Engine::Frame(float seconds, const std::function<void()>& draw) {
         Scheduler::AfterPhysicsStep();
     }
 
+    Pointers::Dispatch();
     Lifecycle::Run(&Component::OnFrame);
     Scheduler::AfterFrame();
+    Tween::AdvanceAll();
 
     Lifecycle::Run(&Component::OnLateFrame);
     if (draw) draw();

@@ -6,7 +6,6 @@
 #include "play/cup/drag_object.h"
 #include "play/pieces/ng_follow.h"
 #include "play/skin_effects/cylinder_effect_cat.h"
-#include "play/skin_effects/remove_particle_rare_skin.h"
 #include "save/common_define.h"
 #include "save/user_data.h"
 
@@ -30,7 +29,6 @@ constexpr float HOLE_WIDTH = 1.25f;
 
 /// Gives the draw mode's falling balls a follower that particles die on.
 void ShieldBallsFromParticles() {
-    bool hasBalls = false;
     for (const auto& picture : FindAll<SpriteRenderer>()) {
         SceneObject& ball = picture->Object();
         if (!ball.NameContains("CircleFall")) continue;
@@ -38,9 +36,7 @@ void ShieldBallsFromParticles() {
         shield->SetLocalScale(ball.LocalScale());
         shield->SetPosition(ball.Position());
         shield->Get<NgFollow>()->SetTarget(ball, true);
-        hasBalls = true;
     }
-    if (hasBalls) EndParticlesOnCollision();
 }
 
 }  // namespace
