@@ -27,13 +27,20 @@ std::string ConstantName(const std::string& name) {
     return constant;
 }
 
-std::string TextConstant(const std::string& text) { return fmt::format("    static constexpr const char* {} = \"{}\";\n", ConstantName(text), text); }
+std::string TextConstant(const std::string& text) {
+    return fmt::format("    static constexpr const char* {} = \"{}\";\n", ConstantName(text), text);
+}
 
-std::string NumberConstant(const char* type, const std::string& name, long value) { return fmt::format("    static constexpr {} {} = {};\n", type, ConstantName(name), value); }
+std::string NumberConstant(const char* type, const std::string& name, long value) {
+    return fmt::format("    static constexpr {} {} = {};\n", type, ConstantName(name), value);
+}
 
 /// Leaves a header alone that would not change, so that what includes it is not rebuilt.
 void WriteClass(const std::filesystem::path& folder, const std::string& name, const std::string& members) {
-    const std::string text = fmt::format("// Generated from assets/project.yaml.\n#pragma once\n\nnamespace vermel {{\n\nstruct {} {{\n{}}};\n\n}}  // namespace vermel\n", name, members);
+    const std::string text = fmt::format(
+        "// Generated from assets/project.yaml.\n#pragma once\n\nnamespace vermel {{\n\nstruct {} {{\n{}}};\n\n}}  // "
+        "namespace vermel\n",
+        name, members);
     const auto path = folder / (name + ".h");
     std::ostringstream old;
     old << std::ifstream(path).rdbuf();
@@ -60,7 +67,10 @@ void WriteConstants(const Data& file, const std::filesystem::path& folder) {
     WriteClass(folder, "LayerNo", layers);
     WriteClass(folder, "LayerMaskNo", masks);
 
-    for (const auto& [name, key] : {std::pair("TagName", "tags"), {"SortingLayerName", "sortingLayers"}, {"ResourcesFilePath", "resourceFiles"}, {"ResourcesDirectoryPath", "resourceFolders"}}) {
+    for (const auto& [name, key] : {std::pair("TagName", "tags"),
+                                    {"SortingLayerName", "sortingLayers"},
+                                    {"ResourcesFilePath", "resourceFiles"},
+                                    {"ResourcesDirectoryPath", "resourceFolders"}}) {
         std::string texts;
         for (const Data& text : file.At(key).AsList()) texts += TextConstant(text.AsText());
         WriteClass(folder, name, texts);

@@ -57,7 +57,9 @@ void ReportRetention() {
 
 }  // namespace
 
-void MainManager::CreateSelf() { SceneObject::Create("MainManager")->Add<MainManager>(); }
+void MainManager::CreateSelf() {
+    SceneObject::Create("MainManager")->Add<MainManager>();
+}
 
 void MainManager::Init() {
     Scenes::KeepAcrossLoads(Object());
@@ -89,6 +91,8 @@ void MainManager::OnApplicationPause(bool paused) {
     if (paused) UserData::Save();
 }
 
-void MainManager::OnApplicationQuit() { UserData::Save(); }
+void MainManager::OnApplicationQuit() {
+    UserData::Save();
+}
 
 }  // namespace vermel

@@ -6,8 +6,8 @@ namespace vermel {
 
 class TimeManager;
 
-/// The root of the running game. It is made before the first scene, builds the services that outlive every scene, and saves
-/// when the game goes to the background or quits.
+/// The root of the running game. It is made before the first scene, builds the services that outlive every scene, and
+/// saves when the game goes to the background or quits.
 class MainManager : public SingletonComponent<MainManager> {
 public:
     static void CreateSelf();

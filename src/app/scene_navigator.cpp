@@ -36,7 +36,8 @@ public:
     }
 
     void OnOverlayDraw(Overlay& overlay) override {
-        if (_status != Status::WaitFadeOut) overlay.Fill({{}, Device::Current().ScreenSize()}, {0, 0, 0, Clamp01(_fadeAlpha)});
+        if (_status != Status::WaitFadeOut)
+            overlay.Fill({{}, Device::Current().ScreenSize()}, {0, 0, 0, Clamp01(_fadeAlpha)});
     }
 
 private:
@@ -74,7 +75,9 @@ void SceneNavigator::FadeOutEnd() {
     _fadeTransition->FadeIn();
 }
 
-void SceneNavigator::AddScene(const std::string& sceneName) { Scenes::LoadAdditive(sceneName); }
+void SceneNavigator::AddScene(const std::string& sceneName) {
+    Scenes::LoadAdditive(sceneName);
+}
 
 void SceneNavigator::LoadScene(const std::string& sceneName) {
     _afterSceneName = sceneName;
@@ -82,11 +85,17 @@ void SceneNavigator::LoadScene(const std::string& sceneName) {
     Scenes::Load(sceneName);
 }
 
-void SceneNavigator::UnloadScene(const std::string& sceneName) { Scenes::Unload(sceneName); }
+void SceneNavigator::UnloadScene(const std::string& sceneName) {
+    Scenes::Unload(sceneName);
+}
 
-std::string SceneNavigator::CurrentSceneName() const { return Scenes::ActiveName(); }
+std::string SceneNavigator::CurrentSceneName() const {
+    return Scenes::ActiveName();
+}
 
-int SceneNavigator::CurrentSceneNo() const { return Scenes::ActiveIndex(); }
+int SceneNavigator::CurrentSceneNo() const {
+    return Scenes::ActiveIndex();
+}
 
 void SceneNavigator::Depart(const std::string& target) {
     _afterSceneName = target;
@@ -96,8 +105,11 @@ void SceneNavigator::Depart(const std::string& target) {
 
 bool SceneNavigator::IsLoadSceneDue() const {
     const int stage = CacheData::StageNo();
-    if (ProjectSetting::GameType() != GameType::LevelSelect || stage == 1 || (stage - 1) % (ProjectSetting::LoadStageNo() - 1) != 0) return false;
-    return CurrentSceneName() == SceneName::LEVEL_SELECT || (CurrentSceneName() == SceneName::RESULT && CacheData::IsClear());
+    if (ProjectSetting::GameType() != GameType::LevelSelect || stage == 1 ||
+        (stage - 1) % (ProjectSetting::LoadStageNo() - 1) != 0)
+        return false;
+    return CurrentSceneName() == SceneName::LEVEL_SELECT ||
+           (CurrentSceneName() == SceneName::RESULT && CacheData::IsClear());
 }
 
 }  // namespace vermel

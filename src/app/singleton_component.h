@@ -19,8 +19,8 @@ private:
     bool _isInitialized = false;
 };
 
-/// The base of the managers. The first active `T` in the loaded scenes is the shared one for as long as it lives, even if
-/// it is deactivated later; a second one is left alone.
+/// The base of the managers. The first active `T` in the loaded scenes is the shared one for as long as it lives, even
+/// if it is deactivated later; a second one is left alone.
 template <class T>
 class SingletonComponent : public InitComponent {
 public:

@@ -20,7 +20,8 @@ struct VelocityTmp : Component {
 
 RaycastHit PhysicsExtentsion::RaycastAndDraw(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layerMask) {
     const auto hit = Physics::Raycast(origin, direction, maxDistance, {layerMask});
-    Debug::DrawRay(origin, direction * (hit ? hit->distance : maxDistance), hit ? Color{0, 0, 1} : Color{0, 1, 0}, RAY_DISPLAY_TIME, false);
+    Debug::DrawRay(origin, direction * (hit ? hit->distance : maxDistance), hit ? Color{0, 0, 1} : Color{0, 1, 0},
+                   RAY_DISPLAY_TIME, false);
     return hit ? RaycastHit{hit->collider, {hit->point, 0}, {hit->normal, 0}, hit->distance} : RaycastHit();
 }
 

@@ -24,7 +24,9 @@ public:
     static constexpr float RAY_DISPLAY_TIME = 1;
 
     static RaycastHit RaycastAndDraw(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layerMask);
-    static RaycastHit RaycastAndDraw(const Ray& ray, float maxDistance, LayerMask layerMask) { return RaycastAndDraw(ray.origin, ray.direction, maxDistance, layerMask); }
+    static RaycastHit RaycastAndDraw(const Ray& ray, float maxDistance, LayerMask layerMask) {
+        return RaycastAndDraw(ray.origin, ray.direction, maxDistance, layerMask);
+    }
 };
 
 /// As `Body2DExtension`, but a frozen body is kinematic.

@@ -6,7 +6,8 @@ namespace vermel {
 
 class ComponentExtension {
 public:
-    /// A routine, for the caller to start, that calls an action after scaled seconds. `Component::After` is the short form.
+    /// A routine, for the caller to start, that calls an action after scaled seconds. `Component::After` is the short
+    /// form.
     template <class Action, class... Args>
     static Routine DelayMethod(float waitTime, Action action, Args... args) {
         co_await Seconds(waitTime);

@@ -39,7 +39,8 @@ public:
     Event<Vec2> onDrag;
     /// The distance between two fingers against that at which the pinch began.
     Event<float> onPinch;
-    Event<> onPressStart, onPressEnd, onClick, onDoubleClick, onDragStart, onDragEnd, onPinchStart, onPinchEnd, onSubmit;
+    Event<> onPressStart, onPressEnd, onClick, onDoubleClick, onDragStart, onDragEnd, onPinchStart, onPinchEnd,
+        onSubmit;
     Event<bool> onPress, onSelect, onHover, onTooltip;
     Event<Ref<SceneObject>> onDragOver, onDragOut, onDrop;
     Event<float> onScroll;

@@ -12,7 +12,8 @@ public:
     /// Awaits as many physics steps as cover the seconds; none for 0.
     static Routine Wait(float seconds) {
         constexpr float ROUNDING = 1e-3f;  // 0.6 s is 30 steps, though the quotient is a hair above.
-        for (int steps = int(std::ceil(seconds / Time::FixedStep() - ROUNDING)); steps > 0; --steps) co_await PhysicsStep();
+        for (int steps = int(std::ceil(seconds / Time::FixedStep() - ROUNDING)); steps > 0; --steps)
+            co_await PhysicsStep();
     }
 };
 

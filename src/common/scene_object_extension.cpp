@@ -5,7 +5,9 @@
 namespace vermel {
 namespace {
 
-std::vector<Ref<SceneObject>> WholeTree(Ref<SceneObject> object) { return object ? object->Subtree(Search::All) : std::vector<Ref<SceneObject>>(); }
+std::vector<Ref<SceneObject>> WholeTree(Ref<SceneObject> object) {
+    return object ? object->Subtree(Search::All) : std::vector<Ref<SceneObject>>();
+}
 
 }  // namespace
 

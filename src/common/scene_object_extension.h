@@ -6,7 +6,8 @@ namespace vermel {
 
 struct Material;
 
-/// The "InChildren" operations reach an object and everything below it, active or not, and pass over an empty reference.
+/// The "InChildren" operations reach an object and everything below it, active or not, and pass over an empty
+/// reference.
 class SceneObjectExtension {
 public:
     /// At the world's origin.

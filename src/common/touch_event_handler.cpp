@@ -34,7 +34,9 @@ public:
     Event<float> onPinch;
 
 private:
-    static Vec2 WorldPoint(const PointerEvent& event) { return Camera::Main() ? Camera::Main()->ScreenToWorld(event.position) : Vec2(); }
+    static Vec2 WorldPoint(const PointerEvent& event) {
+        return Camera::Main() ? Camera::Main()->ScreenToWorld(event.position) : Vec2();
+    }
 
     void SetPressing(bool isPressing) {
         _isPressing = isPressing;

@@ -53,8 +53,12 @@ public:
     static void AddLoacalEulerAngleZ(Transform& t, float amount) { Add(t, LocalEulerAngles, {0, 0, amount}); }
 
     /// Turns the up side towards the target when `forward` is exactly up, and otherwise the right side.
-    static void LookAt2D(Transform& t, Vec2 target, Vec2 forward) { t.SetEulerAngles({0, 0, GetForwardRotation2D(t, target, forward)}); }
-    static float GetForwardRotation2D(const Transform& t, Vec2 target, Vec2 forward) { return AngleOf(target - t.Position()) - GetForwardDiffPoint(forward); }
+    static void LookAt2D(Transform& t, Vec2 target, Vec2 forward) {
+        t.SetEulerAngles({0, 0, GetForwardRotation2D(t, target, forward)});
+    }
+    static float GetForwardRotation2D(const Transform& t, Vec2 target, Vec2 forward) {
+        return AngleOf(target - t.Position()) - GetForwardDiffPoint(forward);
+    }
     static float GetForwardDiffPoint(Vec2 forward) { return forward == Vec2(0, 1) ? 90 : 0; }
     static std::vector<Ref<SceneObject>> GetChildren(const SceneObject& object) { return object.Children(); }
 

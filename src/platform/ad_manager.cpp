@@ -66,23 +66,47 @@ void AdManager::UpdateAdWithScene(std::string_view sceneName, bool /*canSplash*/
         if (name == sceneName) _adPlugin->UpdateAdByScene(id);
 }
 
-void AdManager::UpdateAdWithTitleHelp() { UpdateAdWithScene(TITLE_HELP_SCENE_NAME, false); }
-void AdManager::UpdateAdWithPause(bool isPause) { UpdateAdWithScene(isPause ? PAUSE_SCENE_NAME : SceneName::GAME, false); }
-void AdManager::UpdateAdWithContinue(bool isPause) { UpdateAdWithScene(isPause ? TITLE_HELP_SCENE_NAME : SceneName::GAME, false); }
+void AdManager::UpdateAdWithTitleHelp() {
+    UpdateAdWithScene(TITLE_HELP_SCENE_NAME, false);
+}
+void AdManager::UpdateAdWithPause(bool isPause) {
+    UpdateAdWithScene(isPause ? PAUSE_SCENE_NAME : SceneName::GAME, false);
+}
+void AdManager::UpdateAdWithContinue(bool isPause) {
+    UpdateAdWithScene(isPause ? TITLE_HELP_SCENE_NAME : SceneName::GAME, false);
+}
 
 void AdManager::ShowSplashAdIfNeeded(int sceneNo) {
     if (sceneNo == TITLE_AD_SCENE) _adPlugin->ShowSplashAd(sceneNo, UserData::PlayCount());
 }
 
-void AdManager::ShowSplashAd() { _adPlugin->ShowSplashAd(SceneNo::RESULT, UserData::PlayCount()); }
-void AdManager::ShowWallAd() { _adPlugin->ShowWallAd(); }
-void AdManager::ShowPopupRect() { _adPlugin->ShowPopupRect(); }
-void AdManager::HidePopupRect() { _adPlugin->HidePopupRect(); }
-void AdManager::CheckCanShowPopupRect(int count) { _adPlugin->CheckCanShowPopupRect(count); }
-void AdManager::ShowRewardVideo() { _adPlugin->ShowRewardVideo(); }
-void AdManager::ShowRewardVideoForRoulette() { _adPlugin->ShowRewardVideoForRoulette(); }
-void AdManager::ShowIndicator() { _adPlugin->ShowIndicator(); }
-void AdManager::HideIndicator() { _adPlugin->HideIndicator(); }
+void AdManager::ShowSplashAd() {
+    _adPlugin->ShowSplashAd(SceneNo::RESULT, UserData::PlayCount());
+}
+void AdManager::ShowWallAd() {
+    _adPlugin->ShowWallAd();
+}
+void AdManager::ShowPopupRect() {
+    _adPlugin->ShowPopupRect();
+}
+void AdManager::HidePopupRect() {
+    _adPlugin->HidePopupRect();
+}
+void AdManager::CheckCanShowPopupRect(int count) {
+    _adPlugin->CheckCanShowPopupRect(count);
+}
+void AdManager::ShowRewardVideo() {
+    _adPlugin->ShowRewardVideo();
+}
+void AdManager::ShowRewardVideoForRoulette() {
+    _adPlugin->ShowRewardVideoForRoulette();
+}
+void AdManager::ShowIndicator() {
+    _adPlugin->ShowIndicator();
+}
+void AdManager::HideIndicator() {
+    _adPlugin->HideIndicator();
+}
 
 bool AdManager::CheckCanShowGDPR() {
     _adPlugin->CheckCanShowGDPR();
@@ -119,9 +143,13 @@ void AdManager::BuyCoinSuccess(int coin) {
     UserData::Save();
 }
 
-void AdManager::OnInitNative() { UpdateAdWithScene(SceneNavigator::Instance()->CurrentSceneName(), false); }
+void AdManager::OnInitNative() {
+    UpdateAdWithScene(SceneNavigator::Instance()->CurrentSceneName(), false);
+}
 
-void AdManager::ShopAfterRewardVideo(const std::string& isSuccess) { RewardVideoListener::Deliver(isSuccess); }
+void AdManager::ShopAfterRewardVideo(const std::string& isSuccess) {
+    RewardVideoListener::Deliver(isSuccess);
+}
 
 void AdManager::HideHouseAds() {
     if (!UserData::ShouldHideHouseAds()) HideHouseAdsDelegate.Raise();

@@ -6,7 +6,8 @@ namespace vermel {
 
 class AdPlugin;
 
-/// Tells the plugin which screen is showing, and receives its answers about videos, interstitials, consent and house ads.
+/// Tells the plugin which screen is showing, and receives its answers about videos, interstitials, consent and house
+/// ads.
 class AdManager : public SingletonComponent<AdManager> {
 public:
     static constexpr const char* TITLE_HELP_SCENE_NAME = "TITLE_HELP_SCENE_NAME";

@@ -16,9 +16,13 @@ void CommonNativeManager::Init() {
     SceneNavigator::Instance()->OnLoadedScene.Add(this, &CommonNativeManager::OnLoadedScene);
 }
 
-void CommonNativeManager::Expose(Operations& operations) { operations.Add("ShowReviewPopUp", this, &CommonNativeManager::ShowReviewPopUp); }
+void CommonNativeManager::Expose(Operations& operations) {
+    operations.Add("ShowReviewPopUp", this, &CommonNativeManager::ShowReviewPopUp);
+}
 
-const PluginClass& CommonNativeManager::CommonAndroidPlugin() const { return _commonNativePlugin->AndroidPlugin(); }
+const PluginClass& CommonNativeManager::CommonAndroidPlugin() const {
+    return _commonNativePlugin->AndroidPlugin();
+}
 
 void CommonNativeManager::OnLoadedScene(int level) {
     if (level == SceneNo::RESULT) {
@@ -31,31 +35,48 @@ void CommonNativeManager::OnLoadedScene(int level) {
     AdManager::Instance()->UpdateAdWithScene(SceneNavigator::Instance()->CurrentSceneName(), true);
 }
 
-void CommonNativeManager::ReportToFlurryWithEvent(const std::string& key) { _commonNativePlugin->ReportToFlurry(key); }
+void CommonNativeManager::ReportToFlurryWithEvent(const std::string& key) {
+    _commonNativePlugin->ReportToFlurry(key);
+}
 
-void CommonNativeManager::ReportToFacebookAnalytic(const std::string& key) { _commonNativePlugin->ReportToFacebookAnalytic(key); }
+void CommonNativeManager::ReportToFacebookAnalytic(const std::string& key) {
+    _commonNativePlugin->ReportToFacebookAnalytic(key);
+}
 
 void CommonNativeManager::ReportToBothChannels(const std::string& key) {
     ReportToFlurryWithEvent(key);
     ReportToFacebookAnalytic(key);
 }
 
-void CommonNativeManager::ReportClearStageNo(int stageNo) { ReportToBothChannels(fmt::format(FLURRY_STAGE_CLEAR_KEY_FORMAT, stageNo)); }
+void CommonNativeManager::ReportClearStageNo(int stageNo) {
+    ReportToBothChannels(fmt::format(FLURRY_STAGE_CLEAR_KEY_FORMAT, stageNo));
+}
 
-void CommonNativeManager::ReportItemUse(int itemIndex) { ReportToBothChannels(itemIndex == 1 ? FLURRY_STAGE_ITEM_BIG_KEY_FORMAT : FLURRY_STAGE_ITEM_SLOW_KEY_FORMAT); }
+void CommonNativeManager::ReportItemUse(int itemIndex) {
+    ReportToBothChannels(itemIndex == 1 ? FLURRY_STAGE_ITEM_BIG_KEY_FORMAT : FLURRY_STAGE_ITEM_SLOW_KEY_FORMAT);
+}
 
-void CommonNativeManager::ReportCylinderSkinUnlock(int skinCount) { ReportToBothChannels(fmt::format(FLURRY_UNLOCK_CASE_KEY_FORMAT, skinCount)); }
+void CommonNativeManager::ReportCylinderSkinUnlock(int skinCount) {
+    ReportToBothChannels(fmt::format(FLURRY_UNLOCK_CASE_KEY_FORMAT, skinCount));
+}
 
-void CommonNativeManager::ReportVermelSkinUnlock(int skinCount) { ReportToBothChannels(fmt::format(FLURRY_UNLOCK_VERMEL_KEY_FORMAT, skinCount)); }
+void CommonNativeManager::ReportVermelSkinUnlock(int skinCount) {
+    ReportToBothChannels(fmt::format(FLURRY_UNLOCK_VERMEL_KEY_FORMAT, skinCount));
+}
 
 void CommonNativeManager::ReportPlayCountToFlurryIfneeded() {
     const int count = UserData::PlayCount();
     const auto isMilestone = [count](int step) { return count <= 10 * step && count % step == 0; };
-    if (std::ranges::any_of(std::array{1, 10, 100, 1'000, 10'000}, isMilestone)) ReportToBothChannels(fmt::format(FLURRY_PLAY_COUNT_KEY_FORMAT, count));
+    if (std::ranges::any_of(std::array{1, 10, 100, 1'000, 10'000}, isMilestone))
+        ReportToBothChannels(fmt::format(FLURRY_PLAY_COUNT_KEY_FORMAT, count));
 }
 
-void CommonNativeManager::ShowCommonWeb() { _commonNativePlugin->ShowCommonWeb(); }
+void CommonNativeManager::ShowCommonWeb() {
+    _commonNativePlugin->ShowCommonWeb();
+}
 
-void CommonNativeManager::ShowReviewPopUp() { _commonNativePlugin->ShowReviewPopUp(); }
+void CommonNativeManager::ShowReviewPopUp() {
+    _commonNativePlugin->ShowReviewPopUp();
+}
 
 }  // namespace vermel

@@ -9,9 +9,13 @@ void NativePlugin::Init(std::string_view androindClassName) {
     if (!androindClassName.empty()) _androidPlugin = PluginClass(Plugin::AD_CLASS);
 }
 
-void NativePlugin::Call(std::string_view method, const Plugin::Arguments& arguments) { CommonNativeManager::Instance()->CommonAndroidPlugin().Call(method, arguments); }
+void NativePlugin::Call(std::string_view method, const Plugin::Arguments& arguments) {
+    CommonNativeManager::Instance()->CommonAndroidPlugin().Call(method, arguments);
+}
 
-void CommonNativePlugin::ShowCommonWeb() { Call(Device::Current().language == Language::Japanese ? "showCommonWebJPN" : "showCommonWebUSA"); }
+void CommonNativePlugin::ShowCommonWeb() {
+    Call(Device::Current().language == Language::Japanese ? "showCommonWebJPN" : "showCommonWebUSA");
+}
 
 void SharePlugin::Tweet(const std::string& text, const std::string& path) {
     After(1, [=, this] { DoTweet(text, path); });

@@ -46,7 +46,9 @@ public:
 class AdPlugin : public NativePlugin {
 public:
     void UpdateAdByScene(int adSceneId) { Call("updateAd", {adSceneId}); }
-    void ShowSplashAd(int sceneNo, int playCount) { sceneNo == 1 ? AddAdToLeaderBoard() : Call("showOptionalAd", {playCount}); }
+    void ShowSplashAd(int sceneNo, int playCount) {
+        sceneNo == 1 ? AddAdToLeaderBoard() : Call("showOptionalAd", {playCount});
+    }
     void AddAdToLeaderBoard() { Call("showOptionalAdRank"); }
     void ShowWallAd() { Call("showWallAd"); }
     void CheckCanShowPopupRect(int count) { Call("checkCanShowPopupRect", {count}); }

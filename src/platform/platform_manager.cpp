@@ -33,13 +33,17 @@ void PlatformManager::AndroidToGameADCallBack(const std::string& callback_ADId) 
     if (const auto entry = ADCallBackDic.extract(callback_ADId)) entry.mapped().Raise();
 }
 
-bool PlatformManager::CheckCanShowVideo(int adType) const { return adJavaObj.Call("checkAd", {adType}) == Plugin::Result(true); }
+bool PlatformManager::CheckCanShowVideo(int adType) const {
+    return adJavaObj.Call("checkAd", {adType}) == Plugin::Result(true);
+}
 
 std::string PlatformManager::getChannel() const {
     const Plugin::Result channel = tnJavaObj.Call("getChannel");
     return std::holds_alternative<std::string>(channel) ? std::get<std::string>(channel) : "";
 }
 
-void PlatformBridgeManager::Expose(Operations& operations) { operations.Add("AndroidToGameADCallBack", this, &PlatformBridgeManager::AndroidToGameADCallBack); }
+void PlatformBridgeManager::Expose(Operations& operations) {
+    operations.Add("AndroidToGameADCallBack", this, &PlatformBridgeManager::AndroidToGameADCallBack);
+}
 
 }  // namespace vermel

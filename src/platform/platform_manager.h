@@ -16,8 +16,8 @@ public:
 
     static PlatformManager& GetInstance();
 
-    // An interstitial is dropped while the gate is closed, and a rewarded video closes the gate. A callback runs only for
-    // a confirmed request, with true, and never after its owner is gone.
+    // An interstitial is dropped while the gate is closed, and a rewarded video closes the gate. A callback runs only
+    // for a confirmed request, with true, and never after its owner is gone.
     void showAd(int adType) { Request(adType); }
     void showAd(int adType, const Tracked* owner, std::function<void(bool)> action);
     void showAd(int adType, const Tracked* owner, std::function<void()> action);

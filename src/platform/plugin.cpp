@@ -9,7 +9,9 @@ PerRun<std::unique_ptr<Plugin>> installed;
 
 }  // namespace
 
-void Plugin::Install(std::unique_ptr<Plugin> plugin) { *installed = std::move(plugin); }
+void Plugin::Install(std::unique_ptr<Plugin> plugin) {
+    *installed = std::move(plugin);
+}
 
 PluginClass::PluginClass(std::string_view name) : _name(*installed && (*installed)->HasClass(name) ? name : "") {}
 

@@ -16,9 +16,13 @@ void RankingManager::ShowLeaderBoard() {
     OnShowLeaderBoard.Raise();
 }
 
-void RankingManager::ReportScore(int rankingNo, int score) { _rankingPlugin->ReportScore(rankingNo, score); }
+void RankingManager::ReportScore(int rankingNo, int score) {
+    _rankingPlugin->ReportScore(rankingNo, score);
+}
 
-void RankingManager::ReportScore(const Decimal& score) { ReportScore(1, float(score.value * 100)); }
+void RankingManager::ReportScore(const Decimal& score) {
+    ReportScore(1, float(score.value * 100));
+}
 
 /// Shows the leaderboard.
 class RankingButtonAssistant : public ButtonAssistant {

@@ -9,7 +9,9 @@ void RewardVideoListener::Deliver(const std::string& isSuccess) {
 /// Receives the end of a rewarded video for a screen.
 class RewardVideoController : public Component {
 public:
-    void Expose(Operations& operations) override { operations.Add("FinishedPlayingMovieAd", this, &RewardVideoController::FinishedPlayingMovieAd); }
+    void Expose(Operations& operations) override {
+        operations.Add("FinishedPlayingMovieAd", this, &RewardVideoController::FinishedPlayingMovieAd);
+    }
 
     void FinishedPlayingMovieAd(const std::string& isSuccess) { RewardVideoListener::Deliver(isSuccess); }
 };

@@ -4,8 +4,8 @@
 
 namespace vermel {
 
-/// The gate that keeps an interstitial from following a rewarded video too closely. It opens again at every 30th second of
-/// scaled time.
+/// The gate that keeps an interstitial from following a rewarded video too closely. It opens again at every 30th second
+/// of scaled time.
 class TimeManager : public Component {
 public:
     void Expose(Operations& operations) override { operations.Add("HeartRepeat", this, &TimeManager::HeartRepeat); }

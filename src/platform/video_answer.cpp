@@ -13,7 +13,8 @@ void AnswerRewardedVideo(const std::string& requestId, bool wasWatched) {
     }
     // The shop's video is none of the business of a level under the shop, which would end on hearing of it.
     if (!Scenes::IsLoaded(SceneName::SHOP)) Engine::PostMessage("GameManager", "FinishedPlayingMovieAd", "false");
-    for (const char* receiver : {"Roulette", "RewardVideoController"}) Engine::PostMessage(receiver, "FinishedPlayingMovieAd", "false");
+    for (const char* receiver : {"Roulette", "RewardVideoController"})
+        Engine::PostMessage(receiver, "FinishedPlayingMovieAd", "false");
 }
 
 }  // namespace vermel

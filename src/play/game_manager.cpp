@@ -51,7 +51,8 @@ void ReportClear(int stage) {
 }
 
 bool CanBeSkipped(int stage) {
-    return CommonDefine::GetCurrentGameMode() == GameMode::Normal && stage != CommonDefine::TotalStage && !CommonDefine::IsClearStage(stage) && !CommonDefine::IsShowHintForStage(stage);
+    return CommonDefine::GetCurrentGameMode() == GameMode::Normal && stage != CommonDefine::TotalStage &&
+           !CommonDefine::IsClearStage(stage) && !CommonDefine::IsShowHintForStage(stage);
 }
 
 void MarkSkipped() {
@@ -146,7 +147,7 @@ void GameManager::GameEnd(bool isClear) {
 Routine GameManager::HandOver(int stage, bool isClear) {
     co_await Seconds(isClear ? SECONDS_AFTER_CLEAR : SECONDS_AFTER_FAIL);
     CacheData::SetIsClear(isClear);
-    !isClear && CanBeSkipped(stage) ? ShowSkipPopup() : ShowResult();
+    !isClear&& CanBeSkipped(stage) ? ShowSkipPopup() : ShowResult();
 }
 
 void GameManager::ShowSkipPopup() {
@@ -155,11 +156,13 @@ void GameManager::ShowSkipPopup() {
 
     CommonNativeManager::Instance()->ReportToFacebookAnalytic("Stage_Skip_Imp");
     GameUIManager::Instance()->SkipPopup()->SetActive(true);
-    for (const auto& label : {_skipLabel2, _jSkipLabel2}) label->SetText(fmt::format(fmt::runtime(label->Text()), _skipCoin));
+    for (const auto& label : {_skipLabel2, _jSkipLabel2})
+        label->SetText(fmt::format(fmt::runtime(label->Text()), _skipCoin));
 }
 
 void GameManager::SkipStage() {
-    if (UserData::Coin() < _skipCoin) return AlertPopupController::ShowFor(AlertPopupController::AlertPopType::AlertPopTypeSkip);
+    if (UserData::Coin() < _skipCoin)
+        return AlertPopupController::ShowFor(AlertPopupController::AlertPopType::AlertPopTypeSkip);
     MarkSkipped();
     UserData::SetCoin(UserData::Coin() - _skipCoin);
     UserData::Save();
@@ -170,7 +173,8 @@ void GameManager::SkipStageNew() {
     if (Get<RewardVideoListener>()) return;
     _countDownTimer->StopTimer();
     GameUIManager::Instance()->SkipPopup()->SetActive(false);
-    PlatformManager::GetInstance().showAd(PlatformManager::TYPE_AD_ReAward, this, [this](bool isComplete) { RewardAfterWatchVideo(isComplete); });
+    PlatformManager::GetInstance().showAd(PlatformManager::TYPE_AD_ReAward, this,
+                                          [this](bool isComplete) { RewardAfterWatchVideo(isComplete); });
 }
 
 void GameManager::RewardAfterWatchVideo(bool isComplete) {
@@ -184,7 +188,9 @@ void GameManager::FinishedPlayingMovieAd(const std::string& isSuccess) {
     ShowResult();
 }
 
-void GameManager::ShowResult() { SceneNavigator::Instance()->MoveToScene(SceneName::RESULT); }
+void GameManager::ShowResult() {
+    SceneNavigator::Instance()->MoveToScene(SceneName::RESULT);
+}
 
 REGISTER_COMPONENT(GameManager);
 

@@ -10,8 +10,8 @@ namespace vermel {
 class CircularTimer;
 class Label;
 
-/// The play of one main-mode or hard-mode level: it loads the level on top of the "Game" scene, pauses it, ends it once,
-/// and hands the outcome to the result screen, offering a failed level a skip first.
+/// The play of one main-mode or hard-mode level: it loads the level on top of the "Game" scene, pauses it, ends it
+/// once, and hands the outcome to the result screen, offering a failed level a skip first.
 class GameManager : public SingletonComponent<GameManager> {
 public:
     void Describe(Settings& settings) override;

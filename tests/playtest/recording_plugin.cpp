@@ -6,7 +6,8 @@
 
 namespace vermel {
 
-Plugin::Result RecordingPlugin::Call(std::string_view /*className*/, std::string_view method, const Arguments& arguments) {
+Plugin::Result RecordingPlugin::Call(std::string_view /*className*/, std::string_view method,
+                                     const Arguments& arguments) {
     std::string call = "[" + JsonText(method);
     for (const Argument& argument : arguments) {
         const int* number = std::get_if<int>(&argument);
@@ -22,7 +23,9 @@ Plugin::Result RecordingPlugin::Call(std::string_view /*className*/, std::string
     return {};
 }
 
-std::vector<std::string> RecordingPlugin::TakeCalls() { return std::exchange(_calls, {}); }
+std::vector<std::string> RecordingPlugin::TakeCalls() {
+    return std::exchange(_calls, {});
+}
 
 void RecordingPlugin::FinishVideo(bool wasWatched) {
     if (!_videoRequest) throw Error("no video is showing");

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "app/cache_data.h"
 #include "engine/core/error.h"
 #include "engine/core/scenes.h"
 #include "engine/render/graphics.h"
@@ -14,7 +15,6 @@
 #include "engine/storage/prefs.h"
 #include "playtest/json.h"
 #include "playtest/screen_reader.h"
-#include "app/cache_data.h"
 #include "save/common_define.h"
 #include "save/user_data.h"
 
@@ -72,7 +72,8 @@ std::string StateJson() {
     std::vector<std::string> buttons;
     for (const auto& button : ReachableButtons()) buttons.push_back(button->Object().Name());
     return fmt::format(R"({{"scenes":{},"mode":{},"stage":{},"coins":{},"timeScale":{},"buttons":{},"labels":{}}})",
-                       JsonTexts(Scenes::LoadedNames()), int(CommonDefine::GetCurrentGameMode()), CacheData::StageNo(), UserData::Coin(), Time::Scale(), JsonTexts(buttons), JsonTexts(ShownTexts()));
+                       JsonTexts(Scenes::LoadedNames()), int(CommonDefine::GetCurrentGameMode()), CacheData::StageNo(),
+                       UserData::Coin(), Time::Scale(), JsonTexts(buttons), JsonTexts(ShownTexts()));
 }
 
 void Shoot(Arguments& arguments) {

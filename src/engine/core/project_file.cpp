@@ -1,8 +1,7 @@
-#include "engine/core/project.h"
-
 #include <algorithm>
 
 #include "engine/core/data.h"
+#include "engine/core/project.h"
 
 namespace vermel {
 namespace {

@@ -18,7 +18,9 @@ constexpr Property SCALE{&Transform::LocalScale, &Transform::SetLocalScale};
 template <class Plan>
 Tween Animate(SceneObject& object, Property property, float seconds, Plan plan) {
     return Tween::Of(object, seconds, [&object, property, plan] {
-        return [&object, property, valueAt = plan((object.*property.get)())](float t) { (object.*property.set)(valueAt(t)); };
+        return [&object, property, valueAt = plan((object.*property.get)())](float t) {
+            (object.*property.set)(valueAt(t));
+        };
     });
 }
 
@@ -61,25 +63,49 @@ Tween Tween::Value(const Tracked& target, float from, float to, float seconds, s
     return Of(target, seconds, [=] { return [=](float t) { set(Lerp(from, to, t)); }; });
 }
 
-Tween Tween::MoveTo(SceneObject& object, Vec2 position, float seconds) { return Straight(object, POSITION, position, seconds); }
-Tween Tween::MoveXTo(SceneObject& object, float x, float seconds) { return OneAxis(object, POSITION, 0, x, seconds); }
-Tween Tween::MoveYTo(SceneObject& object, float y, float seconds) { return OneAxis(object, POSITION, 1, y, seconds); }
-Tween Tween::LocalMoveTo(SceneObject& object, Vec2 position, float seconds) { return Straight(object, LOCAL_POSITION, position, seconds); }
-Tween Tween::LocalMoveXTo(SceneObject& object, float x, float seconds) { return OneAxis(object, LOCAL_POSITION, 0, x, seconds); }
-Tween Tween::LocalMoveYTo(SceneObject& object, float y, float seconds) { return OneAxis(object, LOCAL_POSITION, 1, y, seconds); }
-Tween Tween::ScaleTo(SceneObject& object, Vec2 scale, float seconds) { return Straight(object, SCALE, scale, seconds); }
-
-Tween Tween::MoveBodyTo(Rigidbody& body, Vec2 position, float seconds) {
-    return Of(body, seconds, [&body, position] { return [&body, position, from = body.Position()](float t) { body.MovePosition(Lerp(from, position, t)); }; });
+Tween Tween::MoveTo(SceneObject& object, Vec2 position, float seconds) {
+    return Straight(object, POSITION, position, seconds);
+}
+Tween Tween::MoveXTo(SceneObject& object, float x, float seconds) {
+    return OneAxis(object, POSITION, 0, x, seconds);
+}
+Tween Tween::MoveYTo(SceneObject& object, float y, float seconds) {
+    return OneAxis(object, POSITION, 1, y, seconds);
+}
+Tween Tween::LocalMoveTo(SceneObject& object, Vec2 position, float seconds) {
+    return Straight(object, LOCAL_POSITION, position, seconds);
+}
+Tween Tween::LocalMoveXTo(SceneObject& object, float x, float seconds) {
+    return OneAxis(object, LOCAL_POSITION, 0, x, seconds);
+}
+Tween Tween::LocalMoveYTo(SceneObject& object, float y, float seconds) {
+    return OneAxis(object, LOCAL_POSITION, 1, y, seconds);
+}
+Tween Tween::ScaleTo(SceneObject& object, Vec2 scale, float seconds) {
+    return Straight(object, SCALE, scale, seconds);
 }
 
-Tween Tween::JumpTo(SceneObject& object, Vec2 position, float height, int hops, float seconds) { return Jump(object, POSITION, position, height, hops, seconds); }
+Tween Tween::MoveBodyTo(Rigidbody& body, Vec2 position, float seconds) {
+    return Of(body, seconds, [&body, position] {
+        return [&body, position, from = body.Position()](float t) { body.MovePosition(Lerp(from, position, t)); };
+    });
+}
 
-Tween Tween::LocalJumpTo(SceneObject& object, Vec2 position, float height, int hops, float seconds) { return Jump(object, LOCAL_POSITION, position, height, hops, seconds); }
+Tween Tween::JumpTo(SceneObject& object, Vec2 position, float height, int hops, float seconds) {
+    return Jump(object, POSITION, position, height, hops, seconds);
+}
 
-Tween Tween::Follow(SceneObject& object, std::vector<Vec2> points, PathKind kind, float seconds) { return Along(object, POSITION, std::move(points), kind, seconds); }
+Tween Tween::LocalJumpTo(SceneObject& object, Vec2 position, float height, int hops, float seconds) {
+    return Jump(object, LOCAL_POSITION, position, height, hops, seconds);
+}
 
-Tween Tween::LocalFollow(SceneObject& object, std::vector<Vec2> points, PathKind kind, float seconds) { return Along(object, LOCAL_POSITION, std::move(points), kind, seconds); }
+Tween Tween::Follow(SceneObject& object, std::vector<Vec2> points, PathKind kind, float seconds) {
+    return Along(object, POSITION, std::move(points), kind, seconds);
+}
+
+Tween Tween::LocalFollow(SceneObject& object, std::vector<Vec2> points, PathKind kind, float seconds) {
+    return Along(object, LOCAL_POSITION, std::move(points), kind, seconds);
+}
 
 Tween Tween::Shake(SceneObject& object, Vec2 strength, int vibrato, float seconds) {
     const int jolts = std::max(2, int(float(vibrato) * seconds));
@@ -101,29 +127,42 @@ Tween Tween::Shake(SceneObject& object, Vec2 strength, int vibrato, float second
 }
 
 Tween Tween::RotateTo(SceneObject& object, float degrees, float seconds) {
-    return Of(object, seconds, [&object, degrees] { return [&object, degrees, from = object.Angle()](float t) { object.SetAngle(from + DeltaAngle(from, degrees) * t); }; });
+    return Of(object, seconds, [&object, degrees] {
+        return [&object, degrees, from = object.Angle()](float t) {
+            object.SetAngle(from + DeltaAngle(from, degrees) * t);
+        };
+    });
 }
 
-Tween Tween::LocalRotateTo(SceneObject& object, float degrees, float seconds) { return LocalRotateTo(object, Vec3(Vec2(object.LocalEulerAngles()), degrees), seconds); }
+Tween Tween::LocalRotateTo(SceneObject& object, float degrees, float seconds) {
+    return LocalRotateTo(object, Vec3(Vec2(object.LocalEulerAngles()), degrees), seconds);
+}
 
 Tween Tween::LocalRotateTo(SceneObject& object, Vec3 eulerAngles, float seconds) {
     return Of(object, seconds, [&object, eulerAngles] {
         const Vec3 from(Vec2(object.LocalEulerAngles()), object.LocalAngle());
-        const Vec3 turn(DeltaAngle(from.x, eulerAngles.x), DeltaAngle(from.y, eulerAngles.y), DeltaAngle(from.z, eulerAngles.z));
+        const Vec3 turn(DeltaAngle(from.x, eulerAngles.x), DeltaAngle(from.y, eulerAngles.y),
+                        DeltaAngle(from.z, eulerAngles.z));
         return [&object, from, turn](float t) { object.SetLocalEulerAngles(from + turn * t); };
     });
 }
 
 Tween Tween::RotateBy(SceneObject& object, float degrees, float seconds) {
-    return Of(object, seconds, [&object, degrees] { return [&object, degrees, from = object.LocalAngle()](float t) { object.SetLocalAngle(from + degrees * t); }; });
+    return Of(object, seconds, [&object, degrees] {
+        return [&object, degrees, from = object.LocalAngle()](float t) { object.SetLocalAngle(from + degrees * t); };
+    });
 }
 
 Tween Tween::FadeTo(Renderer& renderer, float alpha, float seconds) {
-    return Of(renderer, seconds, [&renderer, alpha] { return [&renderer, alpha, from = renderer.GetColor().a](float t) { renderer.SetAlpha(Lerp(from, alpha, t)); }; });
+    return Of(renderer, seconds, [&renderer, alpha] {
+        return [&renderer, alpha, from = renderer.GetColor().a](float t) { renderer.SetAlpha(Lerp(from, alpha, t)); };
+    });
 }
 
 Tween Tween::ColorTo(Renderer& renderer, Color color, float seconds) {
-    return Of(renderer, seconds, [&renderer, color] { return [&renderer, color, from = renderer.GetColor()](float t) { renderer.SetColor(Lerp(from, color, t)); }; });
+    return Of(renderer, seconds, [&renderer, color] {
+        return [&renderer, color, from = renderer.GetColor()](float t) { renderer.SetColor(Lerp(from, color, t)); };
+    });
 }
 
 }  // namespace vermel

@@ -1,5 +1,7 @@
 #include "engine/tween/tween.h"
 
+#include <utility>
+
 #include "engine/core/error.h"
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"
@@ -54,7 +56,8 @@ struct Tween::Timeline {
             timeline.shown = NOT_SHOWN;
         }
         for (std::size_t i = 0; i < parts.size() && root.IsAlive(); ++i)
-            if (const Part part = parts[i]; time + ROUNDING >= part.start) part.timeline->Seek(std::max(time - part.start, 0.0), root);
+            if (const Part part = parts[i]; time + ROUNDING >= part.start)
+                part.timeline->Seek(std::max(time - part.start, 0.0), root);
     }
 
     void Rewind() {
@@ -89,7 +92,9 @@ PerRun<std::vector<std::shared_ptr<Tween::Timeline>>> playing;
 
 }  // namespace
 
-std::shared_ptr<Tween::Timeline> Tween::Play(const Tracked& target) { return playing->emplace_back(std::make_shared<Timeline>(Timeline{target.Id()})); }
+std::shared_ptr<Tween::Timeline> Tween::Play(const Tracked& target) {
+    return playing->emplace_back(std::make_shared<Timeline>(Timeline{target.Id()}));
+}
 
 Tween Tween::Of(const Tracked& target, float seconds, std::function<Apply()> begin) {
     Tween tween;
@@ -125,7 +130,9 @@ Tween& Tween::Then(std::function<void()> action) {
     return *this;
 }
 
-bool Tween::IsPlaying() const { return _timeline && _timeline->IsAlive() && _timeline->shown < _timeline->Total(); }
+bool Tween::IsPlaying() const {
+    return _timeline && _timeline->IsAlive() && _timeline->shown < _timeline->Total();
+}
 
 void Tween::Kill() {
     if (_timeline) _timeline->isOver = true;
@@ -152,11 +159,17 @@ void Tween::AdvanceAll() {
     std::erase_if(*playing, [](const auto& timeline) { return timeline->isPart || !timeline->IsAlive(); });
 }
 
-Sequence::Sequence(const Tracked& owner) { _timeline = Play(owner); }
+Sequence::Sequence(const Tracked& owner) {
+    _timeline = Play(owner);
+}
 
-Sequence& Sequence::Add(const Tween& tween) { return Insert(float(_timeline->duration), tween); }
+Sequence& Sequence::Add(const Tween& tween) {
+    return Insert(float(_timeline->duration), tween);
+}
 
-Sequence& Sequence::Join(const Tween& tween) { return Insert(_timeline->parts.empty() ? 0 : float(_timeline->parts.back().start), tween); }
+Sequence& Sequence::Join(const Tween& tween) {
+    return Insert(_timeline->parts.empty() ? 0 : float(_timeline->parts.back().start), tween);
+}
 
 Sequence& Sequence::Insert(float atSeconds, const Tween& tween) {
     Timeline& part = *tween._timeline;

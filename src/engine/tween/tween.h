@@ -15,8 +15,9 @@ class Rigidbody;
 
 enum class Loop { Restart, Yoyo, Incremental };
 
-/// A value that changes over time. It plays from the moment it is made, in scaled time and easing out quadratically, reads
-/// its start value when it begins, and dies with its target. The `Tween` itself is only a handle, and may be dropped.
+/// A value that changes over time. It plays from the moment it is made, in scaled time and easing out quadratically,
+/// reads its start value when it begins, and dies with its target. The `Tween` itself is only a handle, and may be
+/// dropped.
 ///
 ///     Tween::MoveTo(lid, {0, 2}, 0.5f).With(Ease::Linear).Loops(FOREVER, Loop::Yoyo);
 ///     Sequence(*this).Wait(1).Add(Tween::ScaleTo(lid, 0, 0.2f)).Call([this] { Open(); });
@@ -55,7 +56,9 @@ public:
     static Tween RotateBy(SceneObject& object, float degrees, float seconds);
 
     static Tween ScaleTo(SceneObject& object, Vec2 scale, float seconds);
-    static Tween ScaleTo(SceneObject& object, float scale, float seconds) { return ScaleTo(object, Vec2(scale), seconds); }
+    static Tween ScaleTo(SceneObject& object, float scale, float seconds) {
+        return ScaleTo(object, Vec2(scale), seconds);
+    }
     static Tween FadeTo(Renderer& renderer, float alpha, float seconds);
     static Tween ColorTo(Renderer& renderer, Color color, float seconds);
 

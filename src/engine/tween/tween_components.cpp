@@ -103,7 +103,9 @@ void TweenComponent::Advance(float seconds) {
     OnFinished.Raise();
 }
 
-Ref<Rigidbody> PositionTween::MovedBody() const { return KinematicBody(); }
+Ref<Rigidbody> PositionTween::MovedBody() const {
+    return KinematicBody();
+}
 
 void PositionTween::Show(float progress) {
     const Vec2 position = Lerp(from, to, progress);
@@ -114,7 +116,9 @@ void PositionTween::Show(float progress) {
         Object().SetLocalPosition(position);
 }
 
-Ref<Rigidbody> RotationTween::MovedBody() const { return KinematicBody(); }
+Ref<Rigidbody> RotationTween::MovedBody() const {
+    return KinematicBody();
+}
 
 void RotationTween::Show(float progress) {
     const float angle = Lerp(from, to, progress);
@@ -124,9 +128,13 @@ void RotationTween::Show(float progress) {
         Object().SetLocalAngle(angle);
 }
 
-void ScaleTween::Show(float progress) { Object().SetLocalScale(Lerp(from, to, progress)); }
+void ScaleTween::Show(float progress) {
+    Object().SetLocalScale(Lerp(from, to, progress));
+}
 
-float AlphaTween::Current(const SceneObject& object) { return ColorTween::Current(object).a; }
+float AlphaTween::Current(const SceneObject& object) {
+    return ColorTween::Current(object).a;
+}
 
 void AlphaTween::Show(float progress) {
     for (const auto& renderer : RenderersOf(Object())) renderer->SetAlpha(Lerp(from, to, progress));

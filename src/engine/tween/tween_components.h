@@ -57,8 +57,8 @@ private:
 template <class Self, class Value>
 class ValueTween : public TweenComponent {
 public:
-    /// Plays the object's tween of this kind, added if need be, once from the present value. Without a duration the value
-    /// is set at once.
+    /// Plays the object's tween of this kind, added if need be, once from the present value. Without a duration the
+    /// value is set at once.
     static Ref<Self> Begin(SceneObject& object, float seconds, Value target) {
         const Ref<Self> tween = object.Get<Self>() ? object.Get<Self>() : object.Add<Self>();
         tween->from = seconds > 0 ? Self::Current(object) : target;

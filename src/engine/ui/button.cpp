@@ -29,7 +29,8 @@ void Button::OnPointer(const PointerEvent& event) {
 }
 
 Widget::GroupEffect Button::Effect() const {
-    return {.opacity = GetColor().a * (_isInteractable ? 1 : INACTIVE_OPACITY), .scale = _isPressed && !_face ? PRESSED_SCALE : 1};
+    return {.opacity = GetColor().a * (_isInteractable ? 1 : INACTIVE_OPACITY),
+            .scale = _isPressed && !_face ? PRESSED_SCALE : 1};
 }
 
 void Button::SetInteractable(bool interactable) {
@@ -38,7 +39,8 @@ void Button::SetInteractable(bool interactable) {
 }
 
 void Button::SetPressed(bool pressed) {
-    if (std::exchange(_isPressed, pressed) != pressed && _face) _face->SetLocalPosition(_face->LocalPosition() + Vec2(0, pressed ? -_sink : _sink));
+    if (std::exchange(_isPressed, pressed) != pressed && _face)
+        _face->SetLocalPosition(_face->LocalPosition() + Vec2(0, pressed ? -_sink : _sink));
 }
 
 REGISTER_COMPONENT(Button);

@@ -2,7 +2,9 @@
 
 namespace vermel {
 
-Label::Label() { SetColor(_style.color); }
+Label::Label() {
+    SetColor(_style.color);
+}
 
 void Label::Describe(Settings& settings) {
     Renderer::Describe(settings);

@@ -4,8 +4,8 @@
 
 namespace vermel {
 
-/// Text, in ink unless it is given a colour. Its origin is at its middle, or at the edge that it is aligned to. Text wider
-/// than `maxWidth` shrinks to fit, or wraps.
+/// Text, in ink unless it is given a colour. Its origin is at its middle, or at the edge that it is aligned to. Text
+/// wider than `maxWidth` shrinks to fit, or wraps.
 ///
 /// Outside a `UiRoot` it shows in the world, where a scale of 0.01 gives it its usual size.
 class Label : public Widget {

@@ -25,7 +25,8 @@ void Grid::Reposition() {
     std::erase_if(cells, [](const auto& cell) { return !cell->IsActiveSelf(); });
     const int count = int(cells.size());
     const int perRow = columns > 0 ? std::min(columns, count) : count;
-    for (int i = 0; i < count; ++i) cells[i]->SetLocalPosition(cellSize * Vec2(float(i % perRow) - float(perRow - 1) / 2, -(i / perRow)));
+    for (int i = 0; i < count; ++i)
+        cells[i]->SetLocalPosition(cellSize * Vec2(float(i % perRow) - float(perRow - 1) / 2, -(i / perRow)));
 }
 
 REGISTER_COMPONENT(Anchor);

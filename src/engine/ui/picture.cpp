@@ -16,10 +16,12 @@ void Picture::Draw(Canvas& canvas) {
     const Affine& place = Object().LocalToWorld();
     const Rect frame = Frame();
     if (_isSolid) {
-        const std::array corners{place.Point(frame.min), place.Point({frame.max.x, frame.min.y}), place.Point(frame.max), place.Point({frame.min.x, frame.max.y})};
+        const std::array corners{place.Point(frame.min), place.Point({frame.max.x, frame.min.y}),
+                                 place.Point(frame.max), place.Point({frame.min.x, frame.max.y})};
         canvas.FillPolygon(corners, GetColor());
     } else {
-        canvas.DrawSprite(_sprite, place, {GetColor(), HasNaturalSize() ? std::nullopt : std::optional(frame), _fit, _fillAmount});
+        canvas.DrawSprite(_sprite, place,
+                          {GetColor(), HasNaturalSize() ? std::nullopt : std::optional(frame), _fit, _fillAmount});
     }
 }
 

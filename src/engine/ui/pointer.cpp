@@ -77,10 +77,12 @@ void Lift(Record record, const Touch& touch) {
     if (record.isDragging) Send(record.target, Kind::DragEnd, touch);
     Send(record.target, Kind::Release, touch);
 
-    const bool hasStrayed = record.fellThrough && Distance(touch.position, record.pressedAt) > DRAG_THRESHOLD * UiRoot::ToScreen().x.x;
+    const bool hasStrayed =
+        record.fellThrough && Distance(touch.position, record.pressedAt) > DRAG_THRESHOLD * UiRoot::ToScreen().x.x;
     if (touch.phase != TouchPhase::Ended || hasStrayed || TargetAt(touch.position) != record.target) return;
     Send(record.target, Kind::Click, touch);
-    if (record.target == state->lastClicked && Time::UnscaledNow() - state->lastClickTime < DOUBLE_CLICK_SECONDS) Send(record.target, Kind::DoubleClick, touch);
+    if (record.target == state->lastClicked && Time::UnscaledNow() - state->lastClickTime < DOUBLE_CLICK_SECONDS)
+        Send(record.target, Kind::DoubleClick, touch);
     state->lastClicked = record.target;
     state->lastClickTime = Time::UnscaledNow();
 }
@@ -97,9 +99,13 @@ Ref<Widget> Pointers::WidgetAt(Vec2 pixel) {
     return topmost;
 }
 
-void Pointers::SetFallThrough(Ref<SceneObject> receiver) { state->fallThrough = receiver; }
+void Pointers::SetFallThrough(Ref<SceneObject> receiver) {
+    state->fallThrough = receiver;
+}
 
-int Pointers::Count() { return int(state->records.size()); }
+int Pointers::Count() {
+    return int(state->records.size());
+}
 
 Vec2 Pointers::PositionOf(int fingerId) {
     const auto record = state->records.find(fingerId);
@@ -117,7 +123,8 @@ void Pointers::Dispatch() {
             Lift(record->second, touch);
     }
     if (Input::Wheel() != 0)
-        Send(DragTargetOf(TargetAt(Input::WheelPosition())), Kind::Scroll, {.position = Input::WheelPosition(), .delta = {0, Input::Wheel()}});
+        Send(DragTargetOf(TargetAt(Input::WheelPosition())), Kind::Scroll,
+             {.position = Input::WheelPosition(), .delta = {0, Input::Wheel()}});
 }
 
 }  // namespace vermel

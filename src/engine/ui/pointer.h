@@ -24,8 +24,8 @@ protected:
     ~PointerReceiver() = default;
 };
 
-/// Hands each touch to the topmost widget under it that blocks touches. A drag inside a scroll view goes to the view and
-/// clicks nothing.
+/// Hands each touch to the topmost widget under it that blocks touches. A drag inside a scroll view goes to the view
+/// and clicks nothing.
 class Pointers {
 public:
     /// None where a touch would fall through.

@@ -6,7 +6,7 @@ namespace vermel {
 namespace {
 
 constexpr float POINTS_PER_NOTCH = 110;
-constexpr float FRICTION = 3.5f;        // The part of its speed that a flung list loses each second, compounded.
+constexpr float FRICTION = 3.5f;         // The part of its speed that a flung list loses each second, compounded.
 constexpr float SPEED_SMOOTHING = 0.4f;  // How much of a held list's speed comes from the latest frame.
 constexpr float SLOWEST_GLIDE = 10;
 
@@ -67,8 +67,10 @@ void ScrollView::OnPointer(const PointerEvent& event) {
     using enum PointerEvent::Kind;
     if (event.kind == Press || event.kind == Release) _isHeld = event.kind == Press;
     if (event.kind == Press || event.kind == Scroll) _speed = 0;
-    if (event.kind == Drag) _draggedThisFrame += (UiRoot::ToScreen() * Object().LocalToWorld()).Inverse().Vector(event.delta)[Axis()];
-    if (event.kind == Scroll) SetContentPosition(ContentPosition() + event.delta.y * POINTS_PER_NOTCH * (_isHorizontal ? 1 : -1));
+    if (event.kind == Drag)
+        _draggedThisFrame += (UiRoot::ToScreen() * Object().LocalToWorld()).Inverse().Vector(event.delta)[Axis()];
+    if (event.kind == Scroll)
+        SetContentPosition(ContentPosition() + event.delta.y * POINTS_PER_NOTCH * (_isHorizontal ? 1 : -1));
 }
 
 void ScrollView::OnLateFrame() {
@@ -99,7 +101,8 @@ std::pair<float, float> ScrollView::Ends() const {
         const Rect bounds = (toView * widget->Object().LocalToWorld()).Bounds(widget->Frame());
         reach = reach.value_or(bounds).Including(bounds.min).Including(bounds.max);
     }
-    if (!reach || Cross(Object().LocalToWorld().x, Object().LocalToWorld().y) == 0) return {ContentPosition(), ContentPosition()};
+    if (!reach || Cross(Object().LocalToWorld().x, Object().LocalToWorld().y) == 0)
+        return {ContentPosition(), ContentPosition()};
 
     // Where the content stands when its low edge, or its high edge, meets the frame's.
     const float low = ContentPosition() + (Frame().min - reach->min)[Axis()] + _padding;

@@ -30,8 +30,8 @@ private:
     float _value = 0;
 };
 
-/// A window on a `content` child that is moved by drags, with inertia, and by the mouse wheel. It goes as far as the widgets
-/// in the content reach, and a padding.
+/// A window on a `content` child that is moved by drags, with inertia, and by the mouse wheel. It goes as far as the
+/// widgets in the content reach, and a padding.
 class ScrollView : public Panel, public PointerReceiver {
 public:
     ScrollView() { _blocksTouches = _clips = true; }

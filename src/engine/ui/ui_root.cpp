@@ -13,13 +13,17 @@ float PixelsPerPoint() {
     return std::min(ratio.x, ratio.y);
 }
 
-Rect Intersection(const Rect& a, const Rect& b) { return {b.ClosestPoint(a.min), b.ClosestPoint(a.max)}; }
+Rect Intersection(const Rect& a, const Rect& b) {
+    return {b.ClosestPoint(a.min), b.ClosestPoint(a.max)};
+}
 
 void ApplyEffect(const Widget& widget, UiRoot::Shown& group) {
     const Widget::GroupEffect effect = widget.Effect();
     group.opacity *= effect.opacity;
     if (effect.clips) group.clip = Intersection(widget.Bounds(), group.clip);
-    if (effect.scale != 1) group.effect = group.effect * Affine::Of(widget.Object().Position() * (1 - effect.scale), 0, Vec2(effect.scale));
+    if (effect.scale != 1)
+        group.effect =
+            group.effect * Affine::Of(widget.Object().Position() * (1 - effect.scale), 0, Vec2(effect.scale));
 }
 
 void Collect(const SceneObject& object, UiRoot::Shown group, std::vector<UiRoot::Shown>& shown) {
@@ -38,9 +42,13 @@ void Collect(const SceneObject& object, UiRoot::Shown group, std::vector<UiRoot:
 
 }  // namespace
 
-Rect UiRoot::Area() { return Rect::Around({}, Device::Current().ScreenSize() / PixelsPerPoint()); }
+Rect UiRoot::Area() {
+    return Rect::Around({}, Device::Current().ScreenSize() / PixelsPerPoint());
+}
 
-Affine UiRoot::ToScreen() { return Affine::Of(Device::Current().ScreenSize() / 2.f, 0, Vec2(PixelsPerPoint())); }
+Affine UiRoot::ToScreen() {
+    return Affine::Of(Device::Current().ScreenSize() / 2.f, 0, Vec2(PixelsPerPoint()));
+}
 
 std::vector<UiRoot::Shown> UiRoot::AllShown() {
     std::vector<Shown> shown;

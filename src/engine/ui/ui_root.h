@@ -4,8 +4,8 @@
 
 namespace vermel {
 
-/// The top of a screen's widgets. Below it, positions are points from the middle of the screen, y upward, scaled so that
-/// 750 x 1334 always fits. Things are drawn in file order, and a root created later lies over the earlier ones.
+/// The top of a screen's widgets. Below it, positions are points from the middle of the screen, y upward, scaled so
+/// that 750 x 1334 always fits. Things are drawn in file order, and a root created later lies over the earlier ones.
 class UiRoot : public ScreenRoot {
 public:
     /// The whole screen, in points.

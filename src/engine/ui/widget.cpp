@@ -15,7 +15,9 @@ Rect Widget::Frame() const {
     return _isFullScreen ? Object().LocalToWorld().Inverse().Bounds(UiRoot::Area()) : Rect::Around({}, _size);
 }
 
-Rect Widget::Bounds() const { return Object().LocalToWorld().Bounds(Frame()); }
+Rect Widget::Bounds() const {
+    return Object().LocalToWorld().Bounds(Frame());
+}
 
 void Panel::Describe(Settings& settings) {
     Widget::Describe(settings);

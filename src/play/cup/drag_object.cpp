@@ -47,7 +47,8 @@ void DragObject::TouchMoved(Vec2 touchPos) {
     if (moved != Vec2() && Time::Delta() > 0) {
         // Only the last frame before a physics step moves the body, so it makes up for the frames that do not.
         const float catchUp = std::max(Time::FixedStep() / Time::Delta() * Time::Scale(), LEAST_CATCH_UP);
-        Vec2 target = _rigidBody->Position() + moved * Vec2(catchUp * _cylinder->FactorMove(), _cylinder->FactorMoveY()) / Time::Scale();
+        Vec2 target = _rigidBody->Position() +
+                      moved * Vec2(catchUp * _cylinder->FactorMove(), _cylinder->FactorMoveY()) / Time::Scale();
         target.y = std::min(std::max(target.y, _cylinder->GetPos(true)), _cylinder->GetPos(false));
         _rigidBody->MovePosition(target);
     }

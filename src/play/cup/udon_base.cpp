@@ -28,7 +28,9 @@ bool IsPicture(const SceneObject& picture, std::string_view side, bool (*isPart)
     return picture.Parent() && isPart(picture.Parent()->Name()) && picture.NameContains(side);
 }
 
-bool IsDrawMode() { return CommonDefine::GetCurrentGameMode() == CommonDefine::GameMode::ILoveVermel; }
+bool IsDrawMode() {
+    return CommonDefine::GetCurrentGameMode() == CommonDefine::GameMode::ILoveVermel;
+}
 
 Sprite SkinSpriteFor(const SceneObject& picture) {
     if (UdonBase::IsSpriteCylinderNormalBack(picture)) return SkinData::CylinderBack();
@@ -40,12 +42,24 @@ Sprite SkinSpriteFor(const SceneObject& picture) {
 
 }  // namespace
 
-bool UdonBase::IsCylinder(std::string_view name) { return ContainsAny(name, {"Basis", "Normal", "Thin", "Cut", "Big"}); }
-bool UdonBase::IsCylinderCut(std::string_view name) { return ContainsAny(name, {"Cut"}); }
-bool UdonBase::IsSpriteCylinderNormalBack(const SceneObject& picture) { return IsPicture(picture, "CylinderBack", IsCylinderNormal); }
-bool UdonBase::IsSpriteCylinderNormalFront(const SceneObject& picture) { return IsPicture(picture, "CylinderFront", IsCylinderNormal); }
-bool UdonBase::IsSpriteCylinderCutBack(const SceneObject& picture) { return IsPicture(picture, "CylinderBack", IsCylinderCut); }
-bool UdonBase::IsSpriteCylinderCutFront(const SceneObject& picture) { return IsPicture(picture, "CylinderFront", IsCylinderCut); }
+bool UdonBase::IsCylinder(std::string_view name) {
+    return ContainsAny(name, {"Basis", "Normal", "Thin", "Cut", "Big"});
+}
+bool UdonBase::IsCylinderCut(std::string_view name) {
+    return ContainsAny(name, {"Cut"});
+}
+bool UdonBase::IsSpriteCylinderNormalBack(const SceneObject& picture) {
+    return IsPicture(picture, "CylinderBack", IsCylinderNormal);
+}
+bool UdonBase::IsSpriteCylinderNormalFront(const SceneObject& picture) {
+    return IsPicture(picture, "CylinderFront", IsCylinderNormal);
+}
+bool UdonBase::IsSpriteCylinderCutBack(const SceneObject& picture) {
+    return IsPicture(picture, "CylinderBack", IsCylinderCut);
+}
+bool UdonBase::IsSpriteCylinderCutFront(const SceneObject& picture) {
+    return IsPicture(picture, "CylinderFront", IsCylinderCut);
+}
 
 float UdonBase::HeightOf(const SceneObject& part) {
     const auto picture = part.GetInChildren<Renderer>();
@@ -92,8 +106,10 @@ void UdonBase::ChangeSkin() {
 
     if (isSeeThrough) {
         for (const auto& part : DecoratedParts()) {
-            const auto extra = Decorate(*part, skin == BONE_SKIN ? "Udon/Prefabs/CylinderSkinBone" : "Udon/Prefabs/CylinderSkinOpacity");
-            if (const auto breakable = part->Get<BreakableCupPart>(); breakable && extra) breakable->ListNeedHide.push_back(extra);
+            const auto extra = Decorate(
+                *part, skin == BONE_SKIN ? "Udon/Prefabs/CylinderSkinBone" : "Udon/Prefabs/CylinderSkinOpacity");
+            if (const auto breakable = part->Get<BreakableCupPart>(); breakable && extra)
+                breakable->ListNeedHide.push_back(extra);
         }
     }
     for (const auto& picture : Object().GetAllInChildren<SpriteRenderer>()) {
@@ -101,7 +117,8 @@ void UdonBase::ChangeSkin() {
         const Sprite sprite = SkinSpriteFor(object);
         if (!sprite) continue;
         picture->SetSprite(sprite);
-        if (isSeeThrough && object.NameContains("CylinderFront") && object.LocalPosition().y < LOWEST_SEE_THROUGH_FRONT) object.SetActive(false);
+        if (isSeeThrough && object.NameContains("CylinderFront") && object.LocalPosition().y < LOWEST_SEE_THROUGH_FRONT)
+            object.SetActive(false);
     }
 }
 
@@ -112,14 +129,18 @@ void UdonBase::CheckAddCylinderEffect() {
     Object().SetLocalScaleZ(Object().LocalScale().x);
     for (const auto& part : DecoratedParts()) {
         part->SetLocalScaleZ(part->LocalScale().x);
-        const auto effect = Decorate(*part, fmt::format("Udon/Prefabs/Effect/CylinderEffectHard_{:02}", skin - FIRST_EFFECT_SKIN + 1));
-        if (const auto variants = effect ? effect->Get<CylinderEffectGeneral>() : nullptr) variants->isVacant = IsCylinderCut(part->Name());
+        const auto effect =
+            Decorate(*part, fmt::format("Udon/Prefabs/Effect/CylinderEffectHard_{:02}", skin - FIRST_EFFECT_SKIN + 1));
+        if (const auto variants = effect ? effect->Get<CylinderEffectGeneral>() : nullptr)
+            variants->isVacant = IsCylinderCut(part->Name());
     }
 }
 
 std::vector<Ref<SceneObject>> UdonBase::DecoratedParts() const {
     auto parts = Object().Children();
-    std::erase_if(parts, [](const auto& child) { return !child->IsActiveSelf() || !ContainsAny(child->Name(), {"Basis", "Normal", "Thin", "Cut"}); });
+    std::erase_if(parts, [](const auto& child) {
+        return !child->IsActiveSelf() || !ContainsAny(child->Name(), {"Basis", "Normal", "Thin", "Cut"});
+    });
     return parts;
 }
 

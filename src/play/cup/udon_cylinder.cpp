@@ -24,7 +24,8 @@ struct HolePlace {
     float y;
     float height;
 };
-constexpr HolePlace HOLE_PLACES[] = {{"Basis", 5.49f, 1.8f}, {"Normal", 5.45f, 1.8f}, {"Thin", 5.58f, 1.8f}, {"Cut", 4.92f, 2.5f}};
+constexpr HolePlace HOLE_PLACES[] = {
+    {"Basis", 5.49f, 1.8f}, {"Normal", 5.45f, 1.8f}, {"Thin", 5.58f, 1.8f}, {"Cut", 4.92f, 2.5f}};
 constexpr float HOLE_WIDTH = 1.25f;
 
 /// Gives the draw mode's falling balls a follower that particles die on.
@@ -52,7 +53,9 @@ void UdonCylinder::Describe(Settings& settings) {
     settings.Add("offsetYWhenScaleHardMode", _offsetYWhenScaleHardMode);
 }
 
-void UdonCylinder::Expose(Operations& operations) { operations.Add("AddHole", this, &UdonCylinder::AddHole); }
+void UdonCylinder::Expose(Operations& operations) {
+    operations.Add("AddHole", this, &UdonCylinder::AddHole);
+}
 
 void UdonCylinder::OnStarted() {
     _initialPosY = Object().Position().y;
@@ -122,7 +125,8 @@ Routine UdonCylinder::OrderSkinEffects() {
 
 void UdonCylinder::AddHole() {
     for (const auto& part : Object().Children()) {
-        const auto* place = std::ranges::find_if(HOLE_PLACES, [&](const HolePlace& each) { return part->NameContains(each.part); });
+        const auto* place =
+            std::ranges::find_if(HOLE_PLACES, [&](const HolePlace& each) { return part->NameContains(each.part); });
         if (place == std::end(HOLE_PLACES)) continue;
         const auto hole = Instantiate("Udon/Prefabs/BlackHole", part);
         hole->SetLocalScale(1);

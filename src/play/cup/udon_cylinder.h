@@ -4,8 +4,8 @@
 
 namespace vermel {
 
-/// The cup that the player drags, freely sideways and within a band up and down. It is smaller in the hard mode and stands
-/// still in the draw mode.
+/// The cup that the player drags, freely sideways and within a band up and down. It is smaller in the hard mode and
+/// stands still in the draw mode.
 class UdonCylinder : public UdonBase {
 public:
     static constexpr float UPPER_LIMIT = 0.5f;

@@ -34,8 +34,10 @@ public:
     }
 
     void OnDrag(Vec2 delta) {
-        const float angle = _rigidbody2D->Angle() - _speed * delta.x * (UserData::IsOwedSlowItem() ? SLOW_MOTION_FACTOR : 1);
-        _rigidbody2D->MoveRotation(UserData::IsOwedBigItem() ? std::clamp(angle, _minAngleBig, _maxAngleBig) : std::clamp(angle, _minAngle, _maxAngle));
+        const float angle =
+            _rigidbody2D->Angle() - _speed * delta.x * (UserData::IsOwedSlowItem() ? SLOW_MOTION_FACTOR : 1);
+        _rigidbody2D->MoveRotation(UserData::IsOwedBigItem() ? std::clamp(angle, _minAngleBig, _maxAngleBig)
+                                                             : std::clamp(angle, _minAngle, _maxAngle));
     }
 
     void ScaleUpSpeed() override {}
@@ -58,7 +60,9 @@ private:
         float Rot = 0;
         Vec2 Scale;
 
-        static SimpleTranform Of(const SceneObject& object) { return {object.Position(), object.Angle(), object.LocalScale()}; }
+        static SimpleTranform Of(const SceneObject& object) {
+            return {object.Position(), object.Angle(), object.LocalScale()};
+        }
 
         void Restore(SceneObject& object) const {
             object.SetPose(Pos, Rot);

@@ -92,7 +92,9 @@ void AlertPopupController::Show(bool isShow, const ByLanguage<const char*>& reas
     }
 }
 
-void AlertPopupController::GotoShop() { SceneNavigator::Instance()->AddScene(SceneName::SHOP); }
+void AlertPopupController::GotoShop() {
+    SceneNavigator::Instance()->AddScene(SceneName::SHOP);
+}
 
 void AlertPopupController::OnNoClick() {
     const auto level = FindFirst<ShopPopupOwner>();

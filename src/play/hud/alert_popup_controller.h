@@ -17,8 +17,8 @@ protected:
     ~ShopPopupOwner() = default;
 };
 
-/// The not-enough-coins popup, in the device's language, with a way to the coin shop. Its object stays active; it shows and
-/// hides its parts.
+/// The not-enough-coins popup, in the device's language, with a way to the coin shop. Its object stays active; it shows
+/// and hides its parts.
 class AlertPopupController : public Component {
 public:
     enum class AlertPopType { AlertPopTypeSkip, AlertPopTypeItem, AlertPopTypeSkin };

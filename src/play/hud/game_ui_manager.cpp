@@ -14,7 +14,9 @@
 namespace vermel {
 namespace {
 
-bool IsHardMode() { return CommonDefine::GetCurrentGameMode() == CommonDefine::GameMode::Hard; }
+bool IsHardMode() {
+    return CommonDefine::GetCurrentGameMode() == CommonDefine::GameMode::Hard;
+}
 
 }  // namespace
 
@@ -37,7 +39,9 @@ void GameUIManager::OnCreated() {
     if (!DestroyIfDuplicate() && !IsHardMode()) _spriteSelect->SetSpriteName("main_btn_home");
 }
 
-void GameUIManager::SetStageNoLabel(int stageNo) { _stageNoLabel->SetText(fmt::format("{:02}", stageNo)); }
+void GameUIManager::SetStageNoLabel(int stageNo) {
+    _stageNoLabel->SetText(fmt::format("{:02}", stageNo));
+}
 
 void GameUIManager::ResumeTouched() {
     GameManager::Instance()->SetPlayingGame(true);

@@ -55,7 +55,9 @@ void ShopHub::OnStarted() {
     CheckAndUseSlowItem();
 }
 
-void ShopHub::OnDisabled() { UserData::OnCoinChange.Remove(this); }
+void ShopHub::OnDisabled() {
+    UserData::OnCoinChange.Remove(this);
+}
 
 void ShopHub::CheckAndUseSlowItem() {
     if (!UserData::IsOwedSlowItem()) return;
@@ -71,11 +73,17 @@ void ShopHub::ShowShopItem() {
     ShowShopItemNoScaleTime();
 }
 
-void ShopHub::ShowShopItemNoScaleTime() { GameUIManager::Instance()->ShopItemPanel()->SetActive(true); }
+void ShopHub::ShowShopItemNoScaleTime() {
+    GameUIManager::Instance()->ShopItemPanel()->SetActive(true);
+}
 
-void ShopHub::HideShopItemNoScaleTime() { GameUIManager::Instance()->ShopItemPanel()->SetActive(false); }
+void ShopHub::HideShopItemNoScaleTime() {
+    GameUIManager::Instance()->ShopItemPanel()->SetActive(false);
+}
 
-void ShopHub::AddCoin() { UserData::SetCoin(UserData::Coin() + 1000); }
+void ShopHub::AddCoin() {
+    UserData::SetCoin(UserData::Coin() + 1000);
+}
 
 void ShopHub::CoinChange(int coin) {
     if (TextCoin) TextCoin->SetText(std::to_string(coin));

@@ -7,8 +7,8 @@ namespace vermel {
 class Button;
 class Label;
 
-/// The two items of the current stage: their price, the slow motion, and their end with a clear. Its object is the offer on
-/// the HUD, which hides itself soon after the level starts.
+/// The two items of the current stage: their price, the slow motion, and their end with a clear. Its object is the
+/// offer on the HUD, which hides itself soon after the level starts.
 class ShopHub : public SingletonComponent<ShopHub> {
 public:
     static constexpr float TIME_SLOW_ITEM = 0.4f;

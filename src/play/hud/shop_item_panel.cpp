@@ -54,7 +54,8 @@ private:
     static constexpr float COIN_GAP = 30;
 
     void Buy(int price, void (*setOwned)(bool), const Event<>& onUse, int itemCode) {
-        if (UserData::Coin() < price) return AlertPopupController::ShowFor(AlertPopupController::AlertPopType::AlertPopTypeItem);
+        if (UserData::Coin() < price)
+            return AlertPopupController::ShowFor(AlertPopupController::AlertPopType::AlertPopTypeItem);
         UserData::SetCoin(UserData::Coin() - price);
         setOwned(true);
         UserData::Save();
@@ -71,7 +72,8 @@ private:
         // The label is as wide as its text, up to its greatest width, and the coin keeps to the left of it.
         TextCoin->SetText(std::to_string(coin));
         TextCoin->Object().SetLocalPosition({COIN_LABEL_X, TextCoin->Object().LocalPosition().y});
-        _coinSprite->SetLocalPosition({COIN_LABEL_X - std::floor(TextCoin->Size().x / 2) - COIN_GAP, _coinSprite->LocalPosition().y});
+        _coinSprite->SetLocalPosition(
+            {COIN_LABEL_X - std::floor(TextCoin->Size().x / 2) - COIN_GAP, _coinSprite->LocalPosition().y});
         ChangeActiveItem();
     }
 

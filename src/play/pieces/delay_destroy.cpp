@@ -2,7 +2,9 @@
 
 namespace vermel {
 
-void DelayDestroy::Describe(Settings& settings) { settings.AddRange("lifeTimeMin", _lifeTimeMin, "lifeTimeMax", _lifeTimeMax); }
+void DelayDestroy::Describe(Settings& settings) {
+    settings.AddRange("lifeTimeMin", _lifeTimeMin, "lifeTimeMax", _lifeTimeMax);
+}
 
 void DelayDestroy::OnFrame() {
     if (_isPausing) return;

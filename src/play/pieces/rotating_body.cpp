@@ -8,7 +8,9 @@ void RotatingBody::OnFrame() {
     if (const auto body = Get<Rigidbody>()) _isPausing ? body->SetAngularVelocity(0) : UpdateRotation();
 }
 
-void RotatingBody::UpdateRotation() { Get<Rigidbody>()->SetAngularVelocity(_angularVelocity); }
+void RotatingBody::UpdateRotation() {
+    Get<Rigidbody>()->SetAngularVelocity(_angularVelocity);
+}
 
 REGISTER_COMPONENT(RotatingBody);
 

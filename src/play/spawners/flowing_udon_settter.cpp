@@ -4,8 +4,8 @@
 
 namespace vermel {
 
-/// Arranges four or more bars, each with a spawner and a catcher: the strands come in a random order, and one of the later
-/// ones has no catcher.
+/// Arranges four or more bars, each with a spawner and a catcher: the strands come in a random order, and one of the
+/// later ones has no catcher.
 class FlowingUdonSettter : public Component {
 public:
     void Describe(Settings& settings) override {
@@ -19,8 +19,10 @@ public:
     void OnStarted() override {
         SwapAtRandom(_barList);
         for (int turn = 0; const auto& bar : _barList) {
-            if (_isSettingSpawnDelay) bar->GetInChildren<UdonSpawn>()->SetSpawnDelay(FIRST_DELAY + SPAWN_SPAN * float(turn++));
-            if (_isSettingCatcherPostion) CatcherOf(*bar).Move(Random::Range(_catcherPostionToleranceMin, _catcherPostionToleranceMax));
+            if (_isSettingSpawnDelay)
+                bar->GetInChildren<UdonSpawn>()->SetSpawnDelay(FIRST_DELAY + SPAWN_SPAN * float(turn++));
+            if (_isSettingCatcherPostion)
+                CatcherOf(*bar).Move(Random::Range(_catcherPostionToleranceMin, _catcherPostionToleranceMax));
         }
         CatcherOf(*_barList.at(Random::Range(ALWAYS_CAUGHT, int(_barList.size())))).SetActive(false);
     }
@@ -29,7 +31,9 @@ public:
         if (!_isSettingCatcherPostion) return;
         for (const auto& bar : _barList)
             if (const auto catcher = bar->GetInChildren<UdonCatcher>())
-                marks.Box(ToleranceBox(catcher->Object().Position(), _catcherPostionToleranceMin, _catcherPostionToleranceMax), {1, 0, 0, 0.5f});
+                marks.Box(ToleranceBox(catcher->Object().Position(), _catcherPostionToleranceMin,
+                                       _catcherPostionToleranceMax),
+                          {1, 0, 0, 0.5f});
     }
 
 private:

@@ -13,7 +13,8 @@ public:
     void OnDisabled() override { UdonSpawn::OnUdonSpawn.Remove(this); }
 
     void SpawnUdon(Ref<SceneObject> strand) {
-        for (const auto& picture : strand->GetAllInChildren<SpriteRenderer>()) picture->Object().SetLocalScale(_scaleFactor);
+        for (const auto& picture : strand->GetAllInChildren<SpriteRenderer>())
+            picture->Object().SetLocalScale(_scaleFactor);
     }
 
 private:

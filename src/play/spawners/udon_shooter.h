@@ -16,8 +16,8 @@ protected:
     ~ShotUdonReceiver() = default;
 };
 
-/// A spawner that pushes its strand out: by its own countdown, once or without end, or when told to. A shooter of decoys
-/// can mix in one real strand.
+/// A spawner that pushes its strand out: by its own countdown, once or without end, or when told to. A shooter of
+/// decoys can mix in one real strand.
 class UdonShooter : public UdonSpawn {
 public:
     void Describe(Settings& settings) override;

@@ -6,7 +6,8 @@
 
 namespace vermel {
 
-/// Fires the shooters under it at a steady pace, each once a round in a random order. One of them mixes in the real strand.
+/// Fires the shooters under it at a steady pace, each once a round in a random order. One of them mixes in the real
+/// strand.
 class UdonShooterSetter : public PausingObject {
 public:
     void Describe(Settings& settings) override {

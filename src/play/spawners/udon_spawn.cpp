@@ -31,7 +31,9 @@ void UdonSpawn::Describe(Settings& settings) {
     settings.Add("isBig", _isBig);
 }
 
-void UdonSpawn::Expose(Operations& operations) { operations.Add("CreateUdon", this, &UdonSpawn::CreateUdon); }
+void UdonSpawn::Expose(Operations& operations) {
+    operations.Add("CreateUdon", this, &UdonSpawn::CreateUdon);
+}
 
 void UdonSpawn::OnCreated() {
     RedrawDelay();
@@ -51,7 +53,8 @@ bool UdonSpawn::HasDelayRunOut() {
 
 Ref<SceneObject> UdonSpawn::CreateUdon() {
     const auto strand = Instantiate(_isBig ? "Udon/Prefabs/BigUdon" : "Udon/Prefabs/Udon");
-    const Vec2 offset = _spawnPointList.empty() ? Random::Range(_toleranceMin, _toleranceMax) : Random::Pick(_spawnPointList);
+    const Vec2 offset =
+        _spawnPointList.empty() ? Random::Range(_toleranceMin, _toleranceMax) : Random::Pick(_spawnPointList);
     strand->SetPosition(Object().Position() + offset);
     strand->SetZ(Object().Z());
     strand->Get<Udon>()->Init(_isFake, _isHideen, _length, _isFlipY, _fakeColor);
@@ -62,7 +65,8 @@ Ref<SceneObject> UdonSpawn::CreateUdon() {
 
     if (_layerNo != -1) SceneObjectExtension::SetLayerInChildren(strand, _layerNo);
     if (_sortingLayerNo != -1)
-        for (const auto& picture : strand->GetAllInChildren<SpriteRenderer>()) picture->SetSortingOrder(_sortingLayerNo);
+        for (const auto& picture : strand->GetAllInChildren<SpriteRenderer>())
+            picture->SetSortingOrder(_sortingLayerNo);
     OnUdonSpawn.Raise(strand);
     return strand;
 }
@@ -70,7 +74,7 @@ Ref<SceneObject> UdonSpawn::CreateUdon() {
 void UdonSpawn::DrawSpawnMarks(Marks& marks) {
     const Vec2 here = Object().Position();
     marks.Disc(here, MARK_RADIUS, PLACE_MARK);
-    for (const Vec2 point : _spawnPointList) OnDrawSpwanPoint(marks, point);
+    for (const Vec2& point : _spawnPointList) OnDrawSpwanPoint(marks, point);
     if (_spawnPointList.empty()) {
         const Rect box = ToleranceBox(here, _toleranceMin, _toleranceMax);
         OnDrawSpwanRange(marks, box.Center(), box.Size());
@@ -78,7 +82,9 @@ void UdonSpawn::DrawSpawnMarks(Marks& marks) {
     marks.Line(here, here + Direction(_angle) * _length, STRAND_MARK);
 }
 
-void UdonSpawn::OnDrawSpwanPoint(Marks& marks, Vec2 spawnPoint) { marks.Disc(Object().Position() + spawnPoint, MARK_RADIUS, PLACE_MARK); }
+void UdonSpawn::OnDrawSpwanPoint(Marks& marks, Vec2 spawnPoint) {
+    marks.Disc(Object().Position() + spawnPoint, MARK_RADIUS, PLACE_MARK);
+}
 
 void UdonSpawn::OnDrawSpwanRange(Marks& marks, Vec2 toleranceCenter, Vec2 toleranceSize) {
     marks.Box(Rect::Around(toleranceCenter, toleranceSize), PLACE_MARK);
@@ -86,7 +92,8 @@ void UdonSpawn::OnDrawSpwanRange(Marks& marks, Vec2 toleranceCenter, Vec2 tolera
 
 Rect ToleranceBox(Vec2 around, Vec2 min, Vec2 max) {
     constexpr float THINNEST = 0.1f;
-    return Rect::Around(around + (min + max) / 2.f, {std::max(max.x - min.x, THINNEST), std::max(max.y - min.y, THINNEST)});
+    return Rect::Around(around + (min + max) / 2.f,
+                        {std::max(max.x - min.x, THINNEST), std::max(max.y - min.y, THINNEST)});
 }
 
 REGISTER_COMPONENT(UdonSpawn);

@@ -4,7 +4,9 @@
 
 namespace vermel {
 
-void ActiveUdon::Expose(Operations& operations) { operations.Add("ActiveUdonObj", this, &ActiveUdon::ActiveUdonObj); }
+void ActiveUdon::Expose(Operations& operations) {
+    operations.Add("ActiveUdonObj", this, &ActiveUdon::ActiveUdonObj);
+}
 
 void ActiveUdon::ActiveUdonObj() {
     if (std::exchange(_shouldCallActive, false)) SetBodyTypes(Object(), BodyType::Dynamic);

@@ -5,7 +5,9 @@
 
 namespace vermel {
 
-void SolidifyUdon::Describe(Settings& settings) { settings.AddRange("solidifyTimeMin", _solidifyTimeMin, "solidifyTimeMax", _solidifyTimeMax); }
+void SolidifyUdon::Describe(Settings& settings) {
+    settings.AddRange("solidifyTimeMin", _solidifyTimeMin, "solidifyTimeMax", _solidifyTimeMax);
+}
 
 void SolidifyUdon::OnCreated() {
     _solidifyTime = Random::Range(_solidifyTimeMin, _solidifyTimeMax);

@@ -42,8 +42,10 @@ struct StrandSprites {
 StrandSprites SpritesOf(const StrandLook& look) {
     if (!look.isFake) return {SkinData::UdonHalf(), {}};
     switch (look.fakeColor) {
-        case FakeColor::FakeBlue: return {Sprite::Load("Udon/Sprite/ball_5_2_half"), Sprite::Load("Udon/Sprite/ball_5_2")};
-        case FakeColor::FakePink: return {Sprite::Load("Udon/Sprite/ball_5_1_half"), Sprite::Load("Udon/Sprite/ball_5_1")};
+        case FakeColor::FakeBlue:
+            return {Sprite::Load("Udon/Sprite/ball_5_2_half"), Sprite::Load("Udon/Sprite/ball_5_2")};
+        case FakeColor::FakePink:
+            return {Sprite::Load("Udon/Sprite/ball_5_1_half"), Sprite::Load("Udon/Sprite/ball_5_1")};
         default: return {Sprite::Load("Udon/Sprite/ball_2_half"), Sprite::Load("Udon/Sprite/ball_2_big")};
     }
 }
@@ -64,7 +66,8 @@ void Join(SceneObject& tip, SceneObject& previous, float radius, float limit) {
 
 }  // namespace
 
-std::vector<Ref<SceneObject>> BuildStrandChain(SceneObject& tipOriginal, const std::vector<Vec2>& path, const StrandLook& look) {
+std::vector<Ref<SceneObject>> BuildStrandChain(SceneObject& tipOriginal, const std::vector<Vec2>& path,
+                                               const StrandLook& look) {
     tipOriginal.Get<UdonFragment>()->Init(look.isFake, look.isHidden);
     const StrandSprites sprites = SpritesOf(look);
     const auto picture = tipOriginal.Get<SpriteRenderer>();

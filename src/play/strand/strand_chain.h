@@ -14,8 +14,9 @@ struct StrandLook {
     FakeColor fakeColor = FakeColor::FakeGray;
 };
 
-/// Replaces a template tip by a jointed chain of its copies, one radius apart along a path in its parent's space, with two
-/// display pieces in each gap. Returns the tips, the top one first.
-std::vector<Ref<SceneObject>> BuildStrandChain(SceneObject& tipOriginal, const std::vector<Vec2>& path, const StrandLook& look);
+/// Replaces a template tip by a jointed chain of its copies, one radius apart along a path in its parent's space, with
+/// two display pieces in each gap. Returns the tips, the top one first.
+std::vector<Ref<SceneObject>> BuildStrandChain(SceneObject& tipOriginal, const std::vector<Vec2>& path,
+                                               const StrandLook& look);
 
 }  // namespace vermel

@@ -49,7 +49,9 @@ void Udon::Goal() {
     _isFake ? Delete() : ReportCaught();
 }
 
-void Udon::GameOver() { _isFake ? Delete() : ReportLost(); }
+void Udon::GameOver() {
+    _isFake ? Delete() : ReportLost();
+}
 
 void Udon::ReportCaught() {
     const auto game = GameManager::Instance();

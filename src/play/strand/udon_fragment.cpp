@@ -53,7 +53,9 @@ void UdonFragment::Init(bool isFake, bool isHidden) {
     }
 }
 
-bool UdonFragment::IsFlattened() const { return CommonDefine::CurrentLevelFile() == FLAT_STRAND_LEVEL; }
+bool UdonFragment::IsFlattened() const {
+    return CommonDefine::CurrentLevelFile() == FLAT_STRAND_LEVEL;
+}
 
 void UdonFragment::SetDisplayType(Ref<SceneObject> previousTip, Ref<SceneObject> nextTip) {
     _isDisplayType = true;

@@ -26,7 +26,14 @@ TEST_F(TweenTest, EasesOutByDefaultAndOnlyUnscaledOnesRunThroughAPause) {
 TEST_F(TweenTest, ASequenceReadsStartValuesLateAndSkipsNoCallInALongFrame) {
     std::vector<float> seen;
     const auto look = [&] { seen.push_back(thing.Position().x); };
-    Sequence(thing).Add(Tween::MoveXTo(thing, 1, 0.01f)).Call(look).Wait(0.01f).Add(Tween::MoveXTo(thing, 3, 0.01f)).Call(look).Loops(3).Then(look);
+    Sequence(thing)
+        .Add(Tween::MoveXTo(thing, 1, 0.01f))
+        .Call(look)
+        .Wait(0.01f)
+        .Add(Tween::MoveXTo(thing, 3, 0.01f))
+        .Call(look)
+        .Loops(3)
+        .Then(look);
     engine->Frame(0.025f);
     EXPECT_NEAR(thing.Position().x, 2.5f, 1e-3);
     engine->Frame(0.1f);
@@ -34,7 +41,8 @@ TEST_F(TweenTest, ASequenceReadsStartValuesLateAndSkipsNoCallInALongFrame) {
 }
 
 TEST_F(TweenTest, LoopsRestartTurnBackOrAddUp) {
-    for (const auto& [loop, expected] : {std::pair(Loop::Restart, 0.25f), {Loop::Yoyo, 0.75f}, {Loop::Incremental, 1.25f}}) {
+    for (const auto& [loop, expected] :
+         {std::pair(Loop::Restart, 0.25f), {Loop::Yoyo, 0.75f}, {Loop::Incremental, 1.25f}}) {
         thing.SetPosition({});
         Tween tween = Tween::MoveXTo(thing, 1, 1).With(Ease::Linear).Loops(Tween::FOREVER, loop);
         Pass(1.25f);
@@ -51,7 +59,9 @@ TEST_F(TweenTest, NothingRunsAfterAKillOrForADestroyedTarget) {
     const auto other = SceneObject::Create("Other");
     std::string calls;
     Tween::MoveTo(*other, {1, 1}, 1).Then([&] { calls += "dead target "; });
-    Sequence(thing).Add(Tween::ScaleTo(*other, 2, 1)).Call([&] { Tween::KillAll(thing), calls += "kill "; }).Call([&] { calls += "killed "; });
+    Sequence(thing).Add(Tween::ScaleTo(*other, 2, 1)).Call([&] { Tween::KillAll(thing), calls += "kill "; }).Call([&] {
+        calls += "killed ";
+    });
     Destroy(other);
     Pass(2);
     EXPECT_EQ(calls, "kill ");

@@ -23,7 +23,8 @@ protected:
                     children: [{name: "Row${i}", repeat: 20, Button: {size: [200, 100]}}]
               - {name: Bar, at: [150, 0], ScrollBar: {size: [20, 300]}}
               - {name: Popup, active: false, Picture: {solid: true, fullScreen: true, blocksTouches: true}})");
-        for (const auto& button : FindAll<Button>()) button->OnClicked.Add(button.Get(), [this, button] { clicks += button->Object().Name(); });
+        for (const auto& button : FindAll<Button>())
+            button->OnClicked.Add(button.Get(), [this, button] { clicks += button->Object().Name(); });
         Frames();
     }
 
