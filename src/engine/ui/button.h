@@ -4,8 +4,9 @@
 
 namespace vermel {
 
-/// A touch area that is clicked. The pictures below it are its look: while it is held its `face` sinks, or without one
-/// they all shrink a little, and they fade while it is not interactable.
+/// A touch area that is clicked. The pictures below it are its look. While it is held its `face` sinks, or without one
+/// they all shrink a little. Its `veil`, a white shape over the face, darkens it while it is held and greys it while it
+/// is not interactable; without one it fades.
 ///
 /// A click runs `onClick` and then the operation "OnClick" of the components beside it.
 class Button : public Widget, public PointerReceiver {
@@ -16,6 +17,7 @@ public:
     Button() { _blocksTouches = true; }
 
     void Describe(Settings& settings) override;
+    void OnCreated() override { TintVeil(); }
     void OnDisabled() override { SetPressed(false); }
     void OnPointer(const PointerEvent& event) override;
     GroupEffect Effect() const override;
@@ -28,8 +30,10 @@ public:
 
 private:
     void SetPressed(bool pressed);
+    void TintVeil();
 
     Ref<SceneObject> _face;
+    Ref<Renderer> _veil;
     float _sink = 8;
     bool _isInteractable = true;
     bool _isPressed = false;
