@@ -2,7 +2,8 @@
 
 namespace vermel {
 
-Ref<CanvasFader> CanvasFader::Begin(SceneObject& target, bool isFadeOut, float duration, bool ignoreTimeScale, std::function<void()> onFinished) {
+Ref<CanvasFader> CanvasFader::Begin(SceneObject& target, bool isFadeOut, float duration, bool ignoreTimeScale,
+                                    std::function<void()> onFinished) {
     const auto fader = target.Get<CanvasFader>() ? target.Get<CanvasFader>() : target.Add<CanvasFader>();
     fader->Play(isFadeOut, duration, ignoreTimeScale, std::move(onFinished));
     return fader;

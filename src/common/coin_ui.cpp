@@ -8,7 +8,9 @@ namespace {
 constexpr float PULSE_SCALE = 1.1f;
 constexpr float HALF_PULSE_SECONDS = 0.1f;
 
-float IconOffset(int coins) { return coins < 1000 ? -15 : coins < 10000 ? -30 : -45; }
+float IconOffset(int coins) {
+    return coins < 1000 ? -15 : coins < 10000 ? -30 : -45;
+}
 
 }  // namespace
 
@@ -28,7 +30,9 @@ void CoinUI::AddCoinAnimate() {
     SceneObject& icon = _coinIcon->Object();
     _seq.Kill();
     icon.SetLocalScale(1);
-    _seq = Sequence(*this).Add(Tween::ScaleTo(icon, PULSE_SCALE, HALF_PULSE_SECONDS)).Add(Tween::ScaleTo(icon, 1, HALF_PULSE_SECONDS));
+    _seq = Sequence(*this)
+               .Add(Tween::ScaleTo(icon, PULSE_SCALE, HALF_PULSE_SECONDS))
+               .Add(Tween::ScaleTo(icon, 1, HALF_PULSE_SECONDS));
 }
 
 REGISTER_COMPONENT(CoinUI);

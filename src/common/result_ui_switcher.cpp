@@ -17,7 +17,8 @@ public:
     void OnStarted() override { UpdateState(); }
 
     void UpdateState() {
-        const bool isWanted = Contains(_targetResultType, Outcome()) && Contains(_targetGameType, ProjectSetting::GameType());
+        const bool isWanted =
+            Contains(_targetResultType, Outcome()) && Contains(_targetGameType, ProjectSetting::GameType());
         for (const auto& component : Object().GetAllInChildren<Component>())
             if (component.Get() != this) component->SetEnabled(isWanted);
     }
@@ -30,7 +31,8 @@ private:
 
     static ResultType Outcome() {
         if (!CacheData::IsClear()) return ResultType::GameOver;
-        const bool isLast = CacheData::StageNo() >= ProjectSetting::StageNum() || ProjectSetting::GameType() == GameType::Mini;
+        const bool isLast =
+            CacheData::StageNo() >= ProjectSetting::StageNum() || ProjectSetting::GameType() == GameType::Mini;
         return isLast ? ResultType::AllClear : ResultType::Clear;
     }
 

@@ -36,9 +36,7 @@ public:
             case SupportType::RaiseDownForTopAnchor:
                 if (const auto anchor = Get<Anchor>()) anchor->SetOffset({anchor->Offset().x, -_topDownOffset * scale});
                 break;
-            case SupportType::SetScaleYBigger:
-                Object().SetLocalScale(Object().LocalScale() * Vec2(1, scale));
-                break;
+            case SupportType::SetScaleYBigger: Object().SetLocalScale(Object().LocalScale() * Vec2(1, scale)); break;
         }
     }
 

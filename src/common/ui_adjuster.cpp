@@ -7,13 +7,19 @@
 namespace vermel {
 namespace {
 
-float AspectOf(Vec2 size) { return size.x / size.y; }
+float AspectOf(Vec2 size) {
+    return size.x / size.y;
+}
 
-float ScreenAspect() { return AspectOf(Device::Current().ScreenSize()); }
+float ScreenAspect() {
+    return AspectOf(Device::Current().ScreenSize());
+}
 
 }  // namespace
 
-bool UIAdjuster::IsIpad() { return Device::Current().model.find("iPad") != std::string::npos; }
+bool UIAdjuster::IsIpad() {
+    return Device::Current().model.find("iPad") != std::string::npos;
+}
 
 float UIAdjuster::GetScreenSizeRate(Vec2 size, bool isStandardHeight) {
     return isStandardHeight ? ScreenAspect() / AspectOf(size) : AspectOf(size) / ScreenAspect();
@@ -23,9 +29,13 @@ float UIAdjuster::GetScreenSizeRateDistance(Vec2 size) {
     return std::max(1 / AspectOf(size) - 1 / ScreenAspect(), AspectOf(size) - ScreenAspect());
 }
 
-void UIAdjuster::AdjustUI() { _currentAspectRate = ScreenAspect(); }
+void UIAdjuster::AdjustUI() {
+    _currentAspectRate = ScreenAspect();
+}
 
-float UIAdjuster::Widening(AspectRateType basis) { return std::max(1 / GetScreenSizeRate(SizeOf(basis)) - 1, 0.f); }
+float UIAdjuster::Widening(AspectRateType basis) {
+    return std::max(1 / GetScreenSizeRate(SizeOf(basis)) - 1, 0.f);
+}
 
 /// Sizes the camera beside it to show the same width on every screen.
 class CameraSizeAdjuster : public UIAdjuster {

@@ -29,7 +29,9 @@ public:
     float CurrentAspectRate() const { return _currentAspectRate; }
 
 protected:
-    static Vec2 SizeOf(AspectRateType type) { return type == AspectRateType::iPhone5 ? SCREEN_SIZE_640_1136 : SCREEN_SIZE_640_960; }
+    static Vec2 SizeOf(AspectRateType type) {
+        return type == AspectRateType::iPhone5 ? SCREEN_SIZE_640_1136 : SCREEN_SIZE_640_960;
+    }
     /// How much wider than the basis the screen is, as a part of the basis's width; 0 for a narrower one.
     static float Widening(AspectRateType basis);
 

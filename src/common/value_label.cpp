@@ -10,7 +10,8 @@
 namespace vermel {
 
 void ValueLabel::Show(std::string_view value) const {
-    if (const auto label = Get<Label>()) label->SetText(fmt::to_string(fmt::join(StringExtensions::Split(_textFormat, "{0}"), value)));
+    if (const auto label = Get<Label>())
+        label->SetText(fmt::to_string(fmt::join(StringExtensions::Split(_textFormat, "{0}"), value)));
 }
 
 /// The player's coins, kept up to date.

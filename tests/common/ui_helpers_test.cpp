@@ -55,7 +55,8 @@ TEST_F(UiHelpersTest, AScaledFadeWaitsOutAPauseAndItsCallbackCanBeginAnother) {
     Load("objects: [{name: Group, Panel: {}}]");
     bool isDone = false;
     Time::SetScale(0);
-    CanvasFader::Begin(Find("Group"), false, 1, false, [&] { CanvasFader::Begin(Find("Group"), true, 1, true, [&] { isDone = true; }); });
+    CanvasFader::Begin(Find("Group"), false, 1, false,
+                       [&] { CanvasFader::Begin(Find("Group"), true, 1, true, [&] { isDone = true; }); });
     Pass(2);
     EXPECT_EQ(Find<Panel>("Group").GetColor().a, 0);
 
@@ -109,7 +110,8 @@ TEST_F(UiHelpersTest, TheCoinIconMakesRoomAndPulsesAfresh) {
 
 TEST_F(UiHelpersTest, ResultPartsFollowTheOutcome) {
     const int last = ProjectSetting::StageNum();
-    for (const auto& [isClear, stage, shown] : {std::tuple{false, last, "Lost"}, {true, last - 1, "Won"}, {true, last, "WonAll"}}) {
+    for (const auto& [isClear, stage, shown] :
+         {std::tuple{false, last, "Lost"}, {true, last - 1, "Won"}, {true, last, "WonAll"}}) {
         CacheData::SetIsClear(isClear);
         CacheData::SetStageNo(stage);
         Load(R"(objects:
