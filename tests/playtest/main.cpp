@@ -1,9 +1,11 @@
 #include <iostream>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/host/asset_folder.h"
 #include "playtest/check.h"
+#include "playtest/level_reports.h"
 #include "playtest/script.h"
 
 namespace vermel {
@@ -21,10 +23,32 @@ void AddSetupOptions(CLI::App& app, GameSetup& setup) {
     app.add_flag("!--no-video", setup.hasVideo, "No rewarded video is available");
 }
 
+CLI::Option* AddSpan(CLI::App& verb, const std::string& name, Span& span) {
+    return verb.add_option_function<std::string>(name, [&span](const std::string& text) { span = Span::Parse(text); }, "A-B");
+}
+
+/// The options that the verbs about levels share.
+CLI::App& AddLevelVerb(CLI::App& app, const std::string& name, const std::string& description, LevelSurvey& survey) {
+    using Mode = CommonDefine::GameMode;
+    using Item = LevelPlay::Item;
+    CLI::App& verb = *app.add_subcommand(name, description);
+    LevelPlay& play = survey.play;
+    AddSpan(verb, "--stages", survey.stages)->required();
+    AddSpan(verb, "--seeds", survey.seeds);
+    verb.add_option("--seed", play.setup.seed);
+    verb.add_option("--mode", play.mode)->transform(CLI::CheckedTransformer(std::map<std::string, Mode>{{"main", Mode::Normal}, {"hard", Mode::Hard}}));
+    verb.add_option("--player", play.isIdle)->transform(CLI::CheckedTransformer(std::map<std::string, bool>{{"bot", false}, {"idle", true}}));
+    verb.add_option("--item", play.item)->transform(CLI::CheckedTransformer(std::map<std::string, Item>{{"big", Item::Big}, {"slow", Item::Slow}}));
+    verb.add_option("--skin", play.skin, "The cup's")->check(CLI::Range(1, 18));
+    verb.add_option("--jobs", survey.jobs)->check(CLI::Range(1, 256));
+    return verb;
+}
+
 int Main(int argc, char** argv) {
     CLI::App app("Plays Vermel on a virtual clock, as fast as it can.", "playtest");
     app.require_subcommand(1)->fallthrough();
-    GameSetup setup;
+    LevelSurvey survey{.jobs = int(std::max(1u, std::thread::hardware_concurrency()))};
+    GameSetup& setup = survey.play.setup;
     AddSetupOptions(app, setup);
     bool isFine = true;
 
@@ -38,6 +62,19 @@ int Main(int argc, char** argv) {
     app.add_subcommand("check", "Loads every scene and template")->callback([&] {
         isFine = CheckAssets(FindAssetFolder(), std::cout);
     });
+
+    AddLevelVerb(app, "levels", "Prints a line a play", survey).callback([&] { isFine = survey.PrintPlays(std::cout); });
+    AddLevelVerb(app, "judge", "Tells whether levels are fair and none is free", survey).callback([&] { isFine = survey.Judge(std::cout); });
+    AddLevelVerb(app, "bench", "Times levels", survey).callback([&] { PrintBench(survey.play, survey.stages, std::cout); });
+
+    ContactSheet sheet;
+    std::string sheetFile;
+    auto& sheetVerb = AddLevelVerb(app, "sheet", "Makes a contact sheet of plays", survey);
+    sheetVerb.add_option("--out", sheetFile)->required();
+    sheetVerb.add_option("--moments", sheet.moments, "Pictures a level")->check(CLI::Range(1, 16));
+    sheetVerb.add_option("--scale", sheet.scale)->check(CLI::Range(0.05, 2.0));
+    sheetVerb.add_flag("--marks", sheet.marks, "Adds colliders and authoring marks");
+    sheetVerb.callback([&] { sheet.Write(survey.play, survey.stages, sheetFile); });
 
     try {
         app.parse(argc, argv);

@@ -1,6 +1,7 @@
 #include "playtest/player.h"
 
 #include <charconv>
+#include <chrono>
 #include <utility>
 
 #include <fmt/core.h>
@@ -58,7 +59,9 @@ Player::~Player() {
 }
 
 void Player::Frame() {
+    const auto start = std::chrono::steady_clock::now();
     _engine->Frame();
+    _lastFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (std::exchange(_errorCount, ReportedErrorCount()) != ReportedErrorCount())
         throw Error("the game reported: " + LastReportedError());
 }

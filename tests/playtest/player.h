@@ -30,6 +30,8 @@ public:
     RecordingPlugin& GetPlugin() { return *_plugin; }
     /// Throws when the game reports an error.
     void Frame();
+    /// How long the last frame took to simulate.
+    double LastFrameMs() const { return _lastFrameMs; }
     void Pass(float seconds);
     /// Throws when the scene is not loaded in time.
     void Until(const std::string& scene, float seconds = 30);
@@ -53,6 +55,7 @@ private:
     std::optional<Engine> _engine;
     RecordingPlugin* _plugin = nullptr;
     std::optional<Vec2> _finger;
+    double _lastFrameMs = 0;
     int _errorCount;
     std::int64_t _startMicroseconds;
 };

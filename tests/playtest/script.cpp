@@ -14,6 +14,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "playtest/json.h"
+#include "playtest/level_play.h"
 #include "playtest/screen_reader.h"
 #include "save/common_define.h"
 #include "save/user_data.h"
@@ -98,6 +99,8 @@ public:
             _player.SkipHours(arguments.Number());
         } else if (command == "tap") {
             _player.Tap(arguments.Word());
+        } else if (command == "play") {
+            if (PlayToEnd(_player).outcome == LevelPlay::Outcome::Timeout) throw Error("the level did not end");
         } else if (command == "video") {
             const std::string how = arguments.Word();
             if (how != "watch" && how != "close") throw Error("expected watch or close");

@@ -1,0 +1,67 @@
+#include "playtest/bot/bot.h"
+
+#include "engine/render/camera.h"
+#include "save/common_define.h"
+
+namespace vermel {
+namespace {
+
+constexpr std::size_t REACTION_FRAMES = 12;
+constexpr float SCREENS_A_SECOND = 2;
+constexpr float CLOSE_ENOUGH = 0.04f;
+/// The part of the remaining way that the finger covers in a frame, so that it comes to rest instead of overshooting.
+constexpr float EAGERNESS = 0.45f;
+/// A cup shows about this many frames behind the finger.
+constexpr int CUP_LAG_FRAMES = 2;
+constexpr float FARTHEST_AIM = 3.6f;
+
+Vec2 HomePixel() { return Device::Current().ScreenSize() * Vec2(0.5f, 0.3f); }
+
+}  // namespace
+
+Bot::Bot(Player& player) : _player(player), _plan(PlanFor::Find(CommonDefine::CurrentLevelFile())), _hand(HomePixel()) {}
+
+Bot::~Bot() {
+    if (_player.Finger()) _player.Up();
+}
+
+void Bot::Act() {
+    _moments.push_back({Sight::Take(_moments.empty() ? Sight() : _moments.back().sight), _dragged});
+    if (_moments.size() <= REACTION_FRAMES + CUP_LAG_FRAMES) return;
+
+    const Moment seen{_moments[CUP_LAG_FRAMES].sight, _moments.front().dragged};
+    _moments.pop_front();
+    Drag(Decide(seen));
+}
+
+Vec2 Bot::Decide(const Moment& seen) {
+    Intent intent{.x = _catcher.Aim(seen.sight)};
+    if (_plan) _plan(seen.sight, intent);
+    if (intent.finger) return *intent.finger - _dragged;
+
+    // The bot knows its own hand, so it knows where the cup has got to since it last saw it.
+    const float cupX = seen.sight.cup.x + (_dragged.x - seen.dragged.x) * intent.gain;
+    const float x = Catcher::Dodge(seen.sight, std::clamp(intent.x.value_or(cupX), -FARTHEST_AIM, FARTHEST_AIM), intent.hazards);
+    return {(x - cupX) / intent.gain, intent.lift - _dragged.y};
+}
+
+void Bot::Drag(Vec2 wanted) {
+    const Vec2 screen = Device::Current().ScreenSize();
+    const float pixelsPerUnit = screen.y / (2 * Camera::Main()->Size());
+    const float fastest = SCREENS_A_SECOND * screen.x * Time::FRAME;
+
+    if (!_player.Finger()) {
+        _hand = MoveTowards(_hand, HomePixel(), fastest);
+        if (_hand == HomePixel()) _player.Down(_hand);
+        return;
+    }
+    if (Length(wanted) < CLOSE_ENOUGH) return;
+
+    const Vec2 step = ClampLength(wanted * EAGERNESS * pixelsPerUnit, fastest);
+    if (!Rect{{}, screen}.Contains(_hand + step)) return _player.Up();
+    _hand += step;
+    _dragged += step / pixelsPerUnit;
+    _player.MoveTo(_hand);
+}
+
+}  // namespace vermel

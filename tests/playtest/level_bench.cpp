@@ -1,0 +1,44 @@
+#include <ostream>
+
+#include <fmt/core.h>
+
+#include "engine/render/graphics.h"
+#include "playtest/level_reports.h"
+
+namespace vermel {
+namespace {
+
+constexpr int FRAMES_BETWEEN_DRAWINGS = 15;
+
+double Percentile(std::vector<double> values, int percent) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[(values.size() - 1) * percent / 100];
+}
+
+}  // namespace
+
+void PrintBench(LevelPlay play, Span stages, std::ostream& out) {
+    for (play.stage = stages.first; play.stage <= stages.last; ++play.stage) {
+        Player player(play.setup);
+        // A player has seen the "Game" scene's files before any level but the first, so they are read once beforehand.
+        play.Enter(player);
+        play.Enter(player);
+
+        // The frame that loads "Game" and the next, which loads the level.
+        double loadMs = player.LastFrameMs();
+        std::vector<double> frameMs;
+        int drawCalls = 0;
+        PlayToEnd(player, false, [&](int frame) {
+            if (frame == 0)
+                loadMs += player.LastFrameMs();
+            else
+                frameMs.push_back(player.LastFrameMs());
+            if (frame % FRAMES_BETWEEN_DRAWINGS != 0) return;
+            Graphics::Capture({.scale = 0.25f});
+            drawCalls = std::max(drawCalls, Graphics::DrawCalls());
+        });
+        out << fmt::format(R"({{"stage":{},"loadMs":{:.1f},"simP50Ms":{:.3f},"simP99Ms":{:.3f},"drawCalls":{}}})", play.stage, loadMs, Percentile(frameMs, 50), Percentile(frameMs, 99), drawCalls) << std::endl;
+    }
+}
+
+}  // namespace vermel
