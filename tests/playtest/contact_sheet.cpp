@@ -22,14 +22,16 @@ int FrameOf(int moment, int moments, int frames) {
 
 void Paste(Image& sheet, const Image& picture, int left, int top) {
     for (int y = 0; y < picture.height; ++y)
-        std::copy_n(&picture.pixels[4 * y * picture.width], 4 * picture.width, &sheet.pixels[4 * ((top + y) * sheet.width + left)]);
+        std::copy_n(&picture.pixels[4 * y * picture.width], 4 * picture.width,
+                    &sheet.pixels[4 * ((top + y) * sheet.width + left)]);
 }
 
 void MarkDot(Image& picture, Vec2 pixel) {
     const int x = int(pixel.x), y = picture.height - 1 - int(pixel.y);
     if (x < 0 || y < 0 || x + 1 >= picture.width || y + 1 >= picture.height) return;
     for (const int offset : {0, 1, picture.width, picture.width + 1})
-        std::ranges::copy(std::array<std::uint8_t, 3>{229, 40, 40}, &picture.pixels[4 * (y * picture.width + x + offset)]);
+        std::ranges::copy(std::array<std::uint8_t, 3>{229, 40, 40},
+                          &picture.pixels[4 * (y * picture.width + x + offset)]);
 }
 
 }  // namespace
@@ -60,10 +62,12 @@ void ContactSheet::Write(const LevelPlay& setUp, Span stages, const std::string&
                 sheet.height = (count + levelsARow - 1) / levelsARow * (picture.height + 3 * GAP);
                 sheet.pixels.resize(4 * std::size_t(sheet.width) * sheet.height, 40);
             }
-            Paste(sheet, picture, index % levelsARow * levelWidth + moment++ * (picture.width + GAP), index / levelsARow * (picture.height + 3 * GAP));
+            Paste(sheet, picture, index % levelsARow * levelWidth + moment++ * (picture.width + GAP),
+                  index / levelsARow * (picture.height + 3 * GAP));
         });
     }
-    if (sheet.pixels.empty() || !WriteFileAtomically(file, sheet.EncodePng(false))) throw Error("no sheet was written to " + file);
+    if (sheet.pixels.empty() || !WriteFileAtomically(file, sheet.EncodePng(false)))
+        throw Error("no sheet was written to " + file);
 }
 
 }  // namespace vermel

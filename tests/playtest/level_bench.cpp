@@ -37,7 +37,9 @@ void PrintBench(LevelPlay play, Span stages, std::ostream& out) {
             Graphics::Capture({.scale = 0.25f});
             drawCalls = std::max(drawCalls, Graphics::DrawCalls());
         });
-        out << fmt::format(R"({{"stage":{},"loadMs":{:.1f},"simP50Ms":{:.3f},"simP99Ms":{:.3f},"drawCalls":{}}})", play.stage, loadMs, Percentile(frameMs, 50), Percentile(frameMs, 99), drawCalls) << std::endl;
+        out << fmt::format(R"({{"stage":{},"loadMs":{:.1f},"simP50Ms":{:.3f},"simP99Ms":{:.3f},"drawCalls":{}}})",
+                           play.stage, loadMs, Percentile(frameMs, 50), Percentile(frameMs, 99), drawCalls)
+            << std::endl;
     }
 }
 

@@ -19,8 +19,8 @@ struct Span {
 struct LevelSurvey {
     /// Prints a line a play. False when one ended in an error.
     bool PrintPlays(std::ostream& out) const;
-    /// Plays the main and the hard mode with the bot and the main mode untouched, prints a line a level, and tells whether
-    /// all are fair and none is free. Stages without a file are passed over.
+    /// Plays the main and the hard mode with the bot and the main mode untouched, prints a line a level, and tells
+    /// whether all are fair and none is free. Stages without a file are passed over.
     bool Judge(std::ostream& out) const;
 
     LevelPlay play;

@@ -62,7 +62,9 @@ std::vector<LevelPlay> WithSeeds(LevelPlay play, Span seeds) {
     return plays;
 }
 
-int Count(const std::vector<Result>& results, Outcome outcome) { return int(std::ranges::count(results, outcome, &Result::outcome)); }
+int Count(const std::vector<Result>& results, Outcome outcome) {
+    return int(std::ranges::count(results, outcome, &Result::outcome));
+}
 
 }  // namespace
 
@@ -73,7 +75,8 @@ Span Span::Parse(const std::string& text) {
     words >> span.first;
     span.last = span.first;
     if (!words.eof()) words >> dash >> span.last;
-    if (!words || !words.eof() || dash != '-' || span.first < 0 || span.last < span.first) throw Error(fmt::format("\"{}\" is not a range such as 1-10", text));
+    if (!words || !words.eof() || dash != '-' || span.first < 0 || span.last < span.first)
+        throw Error(fmt::format("\"{}\" is not a range such as 1-10", text));
     return span;
 }
 
@@ -85,7 +88,9 @@ bool LevelSurvey::PrintPlays(std::ostream& out) const {
     }
     const std::vector<Result> results = RunAll(plays, jobs);
     for (std::size_t i = 0; i < plays.size(); ++i)
-        out << fmt::format(R"({{"stage":{},"seed":{},"outcome":"{}","seconds":{:.1f},"stars":0}})", plays[i].stage, plays[i].setup.seed, OUTCOME_NAMES[int(results[i].outcome)], results[i].seconds) << '\n';
+        out << fmt::format(R"({{"stage":{},"seed":{},"outcome":"{}","seconds":{:.1f},"stars":0}})", plays[i].stage,
+                           plays[i].setup.seed, OUTCOME_NAMES[int(results[i].outcome)], results[i].seconds)
+            << '\n';
     return Count(results, Outcome::Error) == 0;
 }
 
@@ -110,13 +115,17 @@ bool LevelSurvey::Judge(std::ostream& out) const {
         const int timeouts = Count(main, Outcome::Timeout) + Count(hard, Outcome::Timeout);
         // A level that waits for the player by design waits in every play.
         const int stalls = Count(idle, Outcome::Timeout) % plays;
-        const bool isGood = errors + timeouts + stalls == 0 && 10 * Count(main, Outcome::Clear) >= FEWEST_MAIN * plays &&
+        const bool isGood = errors + timeouts + stalls == 0 &&
+                            10 * Count(main, Outcome::Clear) >= FEWEST_MAIN * plays &&
                             (!hasHard || 10 * Count(hard, Outcome::Clear) >= FEWEST_HARD * plays) &&
                             (stage == 1 || 10 * Count(idle, Outcome::Clear) <= MOST_UNTOUCHED * plays);
         float seconds = 0;
         for (const Result& result : main) seconds += result.seconds / float(plays);
-        out << fmt::format("{:3} of {}: main {:3}  hard {:3}  untouched {:3}  {:4.1f} s  errors {}  timeouts {}  untouched timeouts {}  {}\n", stage, plays,
-                           Count(main, Outcome::Clear), Count(hard, Outcome::Clear), Count(idle, Outcome::Clear), seconds, errors, timeouts, Count(idle, Outcome::Timeout), isGood ? "ok" : "FALLS SHORT")
+        out << fmt::format(
+                   "{:3} of {}: main {:3}  hard {:3}  untouched {:3}  {:4.1f} s  errors {}  timeouts {}  untouched "
+                   "timeouts {}  {}\n",
+                   stage, plays, Count(main, Outcome::Clear), Count(hard, Outcome::Clear), Count(idle, Outcome::Clear),
+                   seconds, errors, timeouts, Count(idle, Outcome::Timeout), isGood ? "ok" : "FALLS SHORT")
             << std::flush;
         areAllGood &= isGood;
     }

@@ -24,7 +24,8 @@ void AddSetupOptions(CLI::App& app, GameSetup& setup) {
 }
 
 CLI::Option* AddSpan(CLI::App& verb, const std::string& name, Span& span) {
-    return verb.add_option_function<std::string>(name, [&span](const std::string& text) { span = Span::Parse(text); }, "A-B");
+    return verb.add_option_function<std::string>(
+        name, [&span](const std::string& text) { span = Span::Parse(text); }, "A-B");
 }
 
 /// The options that the verbs about levels share.
@@ -36,9 +37,12 @@ CLI::App& AddLevelVerb(CLI::App& app, const std::string& name, const std::string
     AddSpan(verb, "--stages", survey.stages)->required();
     AddSpan(verb, "--seeds", survey.seeds);
     verb.add_option("--seed", play.setup.seed);
-    verb.add_option("--mode", play.mode)->transform(CLI::CheckedTransformer(std::map<std::string, Mode>{{"main", Mode::Normal}, {"hard", Mode::Hard}}));
-    verb.add_option("--player", play.isIdle)->transform(CLI::CheckedTransformer(std::map<std::string, bool>{{"bot", false}, {"idle", true}}));
-    verb.add_option("--item", play.item)->transform(CLI::CheckedTransformer(std::map<std::string, Item>{{"big", Item::Big}, {"slow", Item::Slow}}));
+    verb.add_option("--mode", play.mode)
+        ->transform(CLI::CheckedTransformer(std::map<std::string, Mode>{{"main", Mode::Normal}, {"hard", Mode::Hard}}));
+    verb.add_option("--player", play.isIdle)
+        ->transform(CLI::CheckedTransformer(std::map<std::string, bool>{{"bot", false}, {"idle", true}}));
+    verb.add_option("--item", play.item)
+        ->transform(CLI::CheckedTransformer(std::map<std::string, Item>{{"big", Item::Big}, {"slow", Item::Slow}}));
     verb.add_option("--skin", play.skin, "The cup's")->check(CLI::Range(1, 18));
     verb.add_option("--jobs", survey.jobs)->check(CLI::Range(1, 256));
     return verb;
@@ -63,9 +67,15 @@ int Main(int argc, char** argv) {
         isFine = CheckAssets(FindAssetFolder(), std::cout);
     });
 
-    AddLevelVerb(app, "levels", "Prints a line a play", survey).callback([&] { isFine = survey.PrintPlays(std::cout); });
-    AddLevelVerb(app, "judge", "Tells whether levels are fair and none is free", survey).callback([&] { isFine = survey.Judge(std::cout); });
-    AddLevelVerb(app, "bench", "Times levels", survey).callback([&] { PrintBench(survey.play, survey.stages, std::cout); });
+    AddLevelVerb(app, "levels", "Prints a line a play", survey).callback([&] {
+        isFine = survey.PrintPlays(std::cout);
+    });
+    AddLevelVerb(app, "judge", "Tells whether levels are fair and none is free", survey).callback([&] {
+        isFine = survey.Judge(std::cout);
+    });
+    AddLevelVerb(app, "bench", "Times levels", survey).callback([&] {
+        PrintBench(survey.play, survey.stages, std::cout);
+    });
 
     ContactSheet sheet;
     std::string sheetFile;

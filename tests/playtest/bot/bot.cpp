@@ -15,11 +15,14 @@ constexpr float EAGERNESS = 0.45f;
 constexpr int CUP_LAG_FRAMES = 2;
 constexpr float FARTHEST_AIM = 3.6f;
 
-Vec2 HomePixel() { return Device::Current().ScreenSize() * Vec2(0.5f, 0.3f); }
+Vec2 HomePixel() {
+    return Device::Current().ScreenSize() * Vec2(0.5f, 0.3f);
+}
 
 }  // namespace
 
-Bot::Bot(Player& player) : _player(player), _plan(PlanFor::Find(CommonDefine::CurrentLevelFile())), _hand(HomePixel()) {}
+Bot::Bot(Player& player)
+    : _player(player), _plan(PlanFor::Find(CommonDefine::CurrentLevelFile())), _hand(HomePixel()) {}
 
 Bot::~Bot() {
     if (_player.Finger()) _player.Up();
@@ -41,7 +44,8 @@ Vec2 Bot::Decide(const Moment& seen) {
 
     // The bot knows its own hand, so it knows where the cup has got to since it last saw it.
     const float cupX = seen.sight.cup.x + (_dragged.x - seen.dragged.x) * intent.gain;
-    const float x = Catcher::Dodge(seen.sight, std::clamp(intent.x.value_or(cupX), -FARTHEST_AIM, FARTHEST_AIM), intent.hazards);
+    const float x =
+        Catcher::Dodge(seen.sight, std::clamp(intent.x.value_or(cupX), -FARTHEST_AIM, FARTHEST_AIM), intent.hazards);
     return {(x - cupX) / intent.gain, intent.lift - _dragged.y};
 }
 

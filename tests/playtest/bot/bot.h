@@ -7,8 +7,8 @@
 
 namespace vermel {
 
-/// Plays the running level by touch alone, with a player's limits: it sees the level as it was a fifth of a second ago, and
-/// its finger moves at most two screen widths a second.
+/// Plays the running level by touch alone, with a player's limits: it sees the level as it was a fifth of a second ago,
+/// and its finger moves at most two screen widths a second.
 class Bot {
 public:
     explicit Bot(Player& player);

@@ -31,7 +31,8 @@ const Sight::Strand* Catcher::Wanted(const Sight& sight) {
     for (const Sight::Strand& strand : sight.strands) {
         if (!strand.isReal || strand.isIn) continue;
         // One that is really falling comes before one that only could.
-        const float seconds = Land(strand, sight.cup.y).seconds + (strand.velocity.y < -RESTING_SPEED ? 0 : LONGEST_FALL);
+        const float seconds =
+            Land(strand, sight.cup.y).seconds + (strand.velocity.y < -RESTING_SPEED ? 0 : LONGEST_FALL);
         if (!wanted || seconds < soonest) wanted = &strand, soonest = seconds;
     }
     return wanted;
@@ -42,7 +43,8 @@ std::optional<float> Catcher::Aim(const Sight& sight) {
     if (!strand) return {};
 
     const float offset = strand->position.x - sight.cup.x;
-    const bool isOnRim = std::abs(strand->position.y - sight.cup.y) < 0.6f && std::abs(offset) < sight.cupWidth && std::abs(strand->velocity.y) < RESTING_SPEED;
+    const bool isOnRim = std::abs(strand->position.y - sight.cup.y) < 0.6f && std::abs(offset) < sight.cupWidth &&
+                         std::abs(strand->velocity.y) < RESTING_SPEED;
     if (!isOnRim) return Land(*strand, sight.cup.y).x;
 
     // A strand on the rim rides along with the cup, so chasing it would never end: jerk, then watch.
@@ -64,13 +66,15 @@ float Catcher::Dodge(const Sight& sight, float x, const std::vector<std::string>
             if (height > 0 && hazard->velocity.y > -0.3f) continue;
             const float seconds = height > 0 ? height / -hazard->velocity.y : 0;
             if (seconds < DODGE_SECONDS)
-                threats.push_back({hazard->bounds.Center().x + hazard->velocity.x * seconds, (hazard->bounds.Size().x + sight.cupWidth) / 2 + DODGE_MARGIN, seconds});
+                threats.push_back({hazard->bounds.Center().x + hazard->velocity.x * seconds,
+                                   (hazard->bounds.Size().x + sight.cupWidth) / 2 + DODGE_MARGIN, seconds});
         }
     }
     const auto cost = [&](float place) {
         float total = std::abs(place - x);
         for (const Threat& threat : threats) {
-            if (const float overlap = threat.reach - std::abs(place - threat.x); overlap > 0) total += (100 + 100 * overlap) * (1 + DODGE_SECONDS - threat.seconds);
+            if (const float overlap = threat.reach - std::abs(place - threat.x); overlap > 0)
+                total += (100 + 100 * overlap) * (1 + DODGE_SECONDS - threat.seconds);
             const bool crosses = (place - threat.x) * (sight.cup.x - threat.x) < 0;
             if (crosses && threat.seconds < DODGE_SECONDS / 2) total += 300;
         }

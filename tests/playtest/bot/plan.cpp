@@ -12,8 +12,12 @@ std::map<int, Plan>& Plans() {
 
 }  // namespace
 
-PlanFor::PlanFor(int level, Plan plan) { Plans()[level] = std::move(plan); }
+PlanFor::PlanFor(int level, Plan plan) {
+    Plans()[level] = std::move(plan);
+}
 
-Plan PlanFor::Find(int level) { return Plans()[level]; }
+Plan PlanFor::Find(int level) {
+    return Plans()[level];
+}
 
 }  // namespace vermel

@@ -12,8 +12,8 @@ struct Intent {
     std::optional<float> x;
     /// How far above its starting height the cup should be.
     float lift = 0;
-    /// For levels in which a drag does something else than move the cup: where the finger should be, in world units from
-    /// where it came down. It replaces the two above.
+    /// For levels in which a drag does something else than move the cup: where the finger should be, in world units
+    /// from where it came down. It replaces the two above.
     std::optional<Vec2> finger;
     /// How far the cup goes for each unit of the finger, as a player learns at once.
     float gain = 1;

@@ -14,7 +14,8 @@ template <class Thing>
 void ReadVelocities(std::vector<Thing>& now, const std::vector<Thing>& before) {
     for (Thing& thing : now) {
         const auto earlier = std::ranges::find(before, thing.id, &Thing::id);
-        if (earlier != before.end() && Time::Delta() > 0) thing.velocity = (thing.position - earlier->position) / Time::Delta();
+        if (earlier != before.end() && Time::Delta() > 0)
+            thing.velocity = (thing.position - earlier->position) / Time::Delta();
     }
 }
 
@@ -62,13 +63,15 @@ Sight Sight::Take(const Sight& before) {
     for (const auto& object : AllObjects()) {
         if (object->Get<UdonFragment>()) {
             const auto holder = object->Parent();
-            if (holder && holder->GetInChildren<UdonFragment>()->Object().Id() == object->Id()) LookAtStrand(sight, *holder, view);
+            if (holder && holder->GetInChildren<UdonFragment>()->Object().Id() == object->Id())
+                LookAtStrand(sight, *holder, view);
             continue;
         }
         // A group counts as seen by its first picture, so that a plan can ask for it by the group's name.
         const auto picture = object->GetInChildren<SpriteRenderer>();
         if (picture && picture->IsEnabled() && picture->GetSprite() && picture->Bounds().Overlaps(view))
-            sight.things.push_back({object->Id(), object->Name(), object->Position(), object->Angle(), picture->Bounds()});
+            sight.things.push_back(
+                {object->Id(), object->Name(), object->Position(), object->Angle(), picture->Bounds()});
     }
     ReadVelocities(sight.strands, before.strands);
     ReadVelocities(sight.things, before.things);
