@@ -9,7 +9,6 @@
 #include "app/scene_navigator.h"
 #include "common/scene_object_extension.h"
 #include "common/time_extension.h"
-#include "engine/core/resources.h"
 #include "engine/core/scenes.h"
 #include "engine/host/engine.h"
 #include "platform/ad_manager.h"
@@ -84,7 +83,7 @@ void MainManager::CreateServices() {
     SceneObjectExtension::CreateChild(Object(), "PlatformBridgeManager")->Add<PlatformBridgeManager>();
 
     Time = SceneObjectExtension::CreateChild(Object(), "TimeManager")->Add<TimeManager>();
-    if (const auto audio = Resources::Template(ResourcesFilePath::PREFAB_BGMOBJECT)) Instantiate(audio, Object());
+    Instantiate(ResourcesFilePath::PREFAB_BGMOBJECT, Object());
 }
 
 void MainManager::OnApplicationPause(bool paused) {

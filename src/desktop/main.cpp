@@ -1,9 +1,11 @@
 #include <iostream>
 #include <random>
 
+#include "desktop/desktop_plugin.h"
 #include "desktop/options.h"
 #include "engine/host/asset_folder.h"
 #include "engine/host/window.h"
+#include "engine/media/speaker.h"
 #include "engine/storage/prefs.h"
 
 namespace vermel {
@@ -14,9 +16,11 @@ void Play(DesktopOptions options) {
     Prefs::Open(options.device.dataFolder);
     Window window("Vermel", options.device.ScreenSize(), options.fullscreen);
     Window::Equip(options.device);
+    const Speaker speaker;
 
     Engine engine({.assetFolder = assets, .device = options.device, .seed = std::random_device()()});
     window.SetIcon(Sprite::Load("Icon"));
+    Plugin::Install(std::make_unique<DesktopPlugin>());
     engine.Boot();
     window.Run(engine);
 }

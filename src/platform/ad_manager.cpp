@@ -3,6 +3,8 @@
 #include "Scripts/Constants/AutoCreating/SceneName.h"
 #include "Scripts/Constants/AutoCreating/SceneNo.h"
 #include "app/scene_navigator.h"
+#include "platform/bgm_manager.h"
+#include "platform/gdpr_controller.h"
 #include "platform/native_plugin.h"
 #include "platform/ranking_manager.h"
 #include "platform/reward_video_listener.h"
@@ -43,6 +45,9 @@ void AdManager::Init() {
 void AdManager::Expose(Operations& operations) {
     operations.Add("OnInitNative", this, &AdManager::OnInitNative);
     operations.Add("ShopAfterRewardVideo", this, &AdManager::ShopAfterRewardVideo);
+    operations.Add("StartInterstial", this, &AdManager::StartInterstial);
+    operations.Add("FinishInterstial", this, &AdManager::FinishInterstial);
+    operations.Add("ShowGDRP", this, &AdManager::ShowGDRP);
     operations.Add("HideHouseAds", this, &AdManager::HideHouseAds);
     operations.Add("ShowSplashAd", this, &AdManager::ShowSplashAd);
     operations.Add("ShowWallAd", this, &AdManager::ShowWallAd);
@@ -149,6 +154,14 @@ void AdManager::OnInitNative() {
 
 void AdManager::ShopAfterRewardVideo(const std::string& isSuccess) {
     RewardVideoListener::Deliver(isSuccess);
+}
+
+void AdManager::StartInterstial() { BGMManager::Instance()->Pause(); }
+
+void AdManager::FinishInterstial() { BGMManager::Instance()->Resume(); }
+
+void AdManager::ShowGDRP() {
+    if (const auto consent = GDPRController::Instance()) consent->ShowGDRP();
 }
 
 void AdManager::HideHouseAds() {

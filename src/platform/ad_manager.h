@@ -58,7 +58,10 @@ private:
     // The plugin's answers.
     void OnInitNative();
     void ShopAfterRewardVideo(const std::string& isSuccess);
+    void StartInterstial();
+    void FinishInterstial();
     void HideHouseAds();
+    void ShowGDRP();
 
     Ref<AdPlugin> _adPlugin;
 };
