@@ -4,7 +4,9 @@
 
 namespace vermel {
 
-void DrawGizmosPosition::OnDrawMarks(Marks& marks) { marks.Circle(Object().Position(), 0.1f, Color::Hex(0x00ff00)); }
+void DrawGizmosPosition::OnDrawMarks(Marks& marks) {
+    marks.Circle(Object().Position(), 0.1f, Color::Hex(0x00ff00));
+}
 
 REGISTER_COMPONENT(DrawGizmosPosition);
 

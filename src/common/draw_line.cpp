@@ -17,7 +17,8 @@ public:
 
     /// Late, so that the line does not trail its ends by a frame. It goes when one of them does.
     void OnLateFrame() override {
-        _lineRenderer->SetPoints(_fromPoint && _toPoint ? std::vector{_fromPoint->Position(), _toPoint->Position()} : std::vector<Vec2>());
+        _lineRenderer->SetPoints(_fromPoint && _toPoint ? std::vector{_fromPoint->Position(), _toPoint->Position()}
+                                                        : std::vector<Vec2>());
     }
 
 private:

@@ -2,7 +2,8 @@
 
 namespace vermel {
 
-/// Marks an enum setting that is edited as a set of flags. Scene files need no mark: they give such a setting as a list.
+/// Marks an enum setting that is edited as a set of flags. Scene files need no mark: they give such a setting as a
+/// list.
 struct EnumFlagsAttribute {};
 
 }  // namespace vermel

@@ -54,7 +54,9 @@ public:
         settings.Add("ignoreTimeScale", IgnoreTimeScale);
     }
 
-    void OnPhysicsStep() override { Advance(Time::FixedStep() / (IgnoreTimeScale && Time::Scale() > 0 ? Time::Scale() : 1)); }
+    void OnPhysicsStep() override {
+        Advance(Time::FixedStep() / (IgnoreTimeScale && Time::Scale() > 0 ? Time::Scale() : 1));
+    }
 
 private:
     void Show(const std::string& name) override { Get<SpriteRenderer>()->SetSprite(Sprite::Load(name)); }

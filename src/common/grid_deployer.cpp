@@ -13,7 +13,8 @@ void GridDeployer::Describe(Settings& settings) {
 }
 
 void GridDeployer::OnEdited() {
-    if (_nextDimension == _previousDimension) _nextDimension = _previousDimension == Dimension::x ? Dimension::y : Dimension::x;
+    if (_nextDimension == _previousDimension)
+        _nextDimension = _previousDimension == Dimension::x ? Dimension::y : Dimension::x;
     _limit = std::max(_limit, 0);
     Deploy();
 }
@@ -23,10 +24,13 @@ void GridDeployer::Deploy() {
     if (count == 0) return;
     const int columns = _limit > 0 ? std::min(_limit, count) : count;
     const int rows = (count + columns - 1) / columns;
-    const auto steps = [](int index, int total, PivotType pivot) { return float(index) - (pivot == PivotType::Center ? float(total - 1) / 2 : 0); };
+    const auto steps = [](int index, int total, PivotType pivot) {
+        return float(index) - (pivot == PivotType::Center ? float(total - 1) / 2 : 0);
+    };
 
     for (int i = 0; i < count; ++i) {
-        Vec3 position = UpdatePosFromeDimension({}, _previousDimension, _previousSpace * steps(i % columns, columns, _previousPivot));
+        Vec3 position = UpdatePosFromeDimension({}, _previousDimension,
+                                                _previousSpace * steps(i % columns, columns, _previousPivot));
         position = UpdatePosFromeDimension(position, _nextDimension, _nextSpace * steps(i / columns, rows, _nextPivot));
         Object().Child(i)->SetLocalPosition(position);
         Object().Child(i)->SetLocalZ(position.z);

@@ -25,8 +25,10 @@ public:
         if (_shouldSwitch)
             SetValue(Random::Coin() ? _fromPosition : _toPosition);
         else
-            SetValue({Random::Range(Vec2(_fromPosition), Vec2(_toPosition)), Random::Range(_fromPosition.z, _toPosition.z)});
-        if (const auto sprite = Get<SpriteRenderer>(); sprite && _shouldRandomOpacity) sprite->SetAlpha(Random::Range(_from, _to));
+            SetValue(
+                {Random::Range(Vec2(_fromPosition), Vec2(_toPosition)), Random::Range(_fromPosition.z, _toPosition.z)});
+        if (const auto sprite = Get<SpriteRenderer>(); sprite && _shouldRandomOpacity)
+            sprite->SetAlpha(Random::Range(_from, _to));
     }
 
     Vec3 Value() const { return {Object().Position(), Object().Z()}; }

@@ -16,7 +16,8 @@ public:
         const float forward = std::copysign(1.f, _randomDirection);
         for (int i = 0; i < std::ssize(_fogsList); ++i) {
             Vec2 position = _fogsList[i]->Position();
-            if (position.x * forward > OUT_OF_SIGHT) position.x = _fogsList.at(std::abs(i - 1))->Position().x - forward * LAYER_WIDTH;
+            if (position.x * forward > OUT_OF_SIGHT)
+                position.x = _fogsList.at(std::abs(i - 1))->Position().x - forward * LAYER_WIDTH;
             _fogsList[i]->SetPosition(position + Vec2(_randomDirection * Time::Delta(), 0));
         }
     }

@@ -23,7 +23,8 @@ private:
     static constexpr std::size_t FPS_COUNT = 20;
 
     void UpdateGUI(Overlay& overlay) override {
-        if (const double seconds = Time::UnscaledNow() - std::exchange(_lastPass, Time::UnscaledNow()); seconds > 0) _fpsList.push_back(float(1 / seconds));
+        if (const double seconds = Time::UnscaledNow() - std::exchange(_lastPass, Time::UnscaledNow()); seconds > 0)
+            _fpsList.push_back(float(1 / seconds));
         if (_fpsList.size() == FPS_COUNT) {
             _fps = std::reduce(_fpsList.begin(), _fpsList.end()) / FPS_COUNT;
             _fpsList.clear();

@@ -15,7 +15,8 @@ public:
 protected:
     virtual void UpdateGUI(Overlay&) {}
 
-    TextStyle _labelStyle{.size = 40, .color = Color::Hex(0x000000), .align = TextAlign::Left, .wrapWidth = SCREEN_SIZE.x};
+    TextStyle _labelStyle{
+        .size = 40, .color = Color::Hex(0x000000), .align = TextAlign::Left, .wrapWidth = SCREEN_SIZE.x};
     TextStyle _buttonStyle{.size = 30};
 };
 

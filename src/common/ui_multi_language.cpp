@@ -29,7 +29,9 @@ public:
         return Get<Label>() ? int(Get<Label>()->FontSize()) : 0;
     }
 
-    Vec2 GetOffsetByLanguage(Language language) const { return SlotOf(language) < _listOffsetPosittion.size() ? _listOffsetPosittion[SlotOf(language)] : Vec2(); }
+    Vec2 GetOffsetByLanguage(Language language) const {
+        return SlotOf(language) < _listOffsetPosittion.size() ? _listOffsetPosittion[SlotOf(language)] : Vec2();
+    }
 
 private:
     static constexpr Language mainLanguage = Language::Japanese;

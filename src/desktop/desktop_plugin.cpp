@@ -6,7 +6,8 @@
 
 namespace vermel {
 
-Plugin::Result DesktopPlugin::Call(std::string_view /*className*/, std::string_view method, const Arguments& arguments) {
+Plugin::Result DesktopPlugin::Call(std::string_view /*className*/, std::string_view method,
+                                   const Arguments& arguments) {
     constexpr float SHORT_VIBRATION_SECONDS = 0.08f;
     const Device& device = Device::Current();
     const auto isRewarded = [&] { return arguments.at(0) == Argument(PlatformManager::TYPE_AD_ReAward); };

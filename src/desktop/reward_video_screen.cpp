@@ -30,7 +30,9 @@ void RewardVideoScreen::Describe(Settings& settings) {
     settings.Require("dial", _dial);
 }
 
-void RewardVideoScreen::Expose(Operations& operations) { operations.Add("Close", this, &RewardVideoScreen::Close); }
+void RewardVideoScreen::Expose(Operations& operations) {
+    operations.Add("Close", this, &RewardVideoScreen::Close);
+}
 
 Routine RewardVideoScreen::Run() {
     _heldTimeScale = Time::Scale();

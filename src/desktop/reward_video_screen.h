@@ -8,7 +8,8 @@ class Label;
 class Picture;
 class VideoPlayer;
 
-/// The desktop's rewarded video: it covers the game and holds its time, and counts as watched unless it is closed early.
+/// The desktop's rewarded video: it covers the game and holds its time, and counts as watched unless it is closed
+/// early.
 class RewardVideoScreen : public Component {
 public:
     /// A request made while one is showing is never answered.

@@ -156,9 +156,13 @@ void AdManager::ShopAfterRewardVideo(const std::string& isSuccess) {
     RewardVideoListener::Deliver(isSuccess);
 }
 
-void AdManager::StartInterstial() { BGMManager::Instance()->Pause(); }
+void AdManager::StartInterstial() {
+    BGMManager::Instance()->Pause();
+}
 
-void AdManager::FinishInterstial() { BGMManager::Instance()->Resume(); }
+void AdManager::FinishInterstial() {
+    BGMManager::Instance()->Resume();
+}
 
 void AdManager::ShowGDRP() {
     if (const auto consent = GDPRController::Instance()) consent->ShowGDRP();

@@ -27,7 +27,8 @@ public:
     virtual bool IsBGM() const { return true; }
 
 protected:
-    AudioManager(std::string_view folder, int sources, bool loop) : _audioSourceNum(sources), _isLoop(loop), _audioDirectoryPath(folder) {}
+    AudioManager(std::string_view folder, int sources, bool loop)
+        : _audioSourceNum(sources), _isLoop(loop), _audioDirectoryPath(folder) {}
 
     void Init() override {
         SceneObject& object = this->Object();

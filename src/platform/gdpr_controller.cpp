@@ -58,9 +58,13 @@ void GDPRController::ShowGDRPAtIndex(int index) {
     Open(index);
 }
 
-void GDPRController::HideGDPR() { Store(SHOW_KEY, 1); }
+void GDPRController::HideGDPR() {
+    Store(SHOW_KEY, 1);
+}
 
-void GDPRController::Confirm() { _settingA && _settingB ? Accept() : Next(); }
+void GDPRController::Confirm() {
+    _settingA&& _settingB ? Accept() : Next();
+}
 
 void GDPRController::Accept() {
     if (_idx < SWITCHES_PAGE) SetSwitches(true, true);

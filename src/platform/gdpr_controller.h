@@ -4,8 +4,8 @@
 
 namespace vermel {
 
-/// The panel that asks for consent to analytics (switch A) and to personalised ads (switch B). Its first child is the panel's
-/// root.
+/// The panel that asks for consent to analytics (switch A) and to personalised ads (switch B). Its first child is the
+/// panel's root.
 class GDPRController : public SingletonComponent<GDPRController> {
 public:
     void Describe(Settings& settings) override;

@@ -11,7 +11,10 @@ class HouseAdButtonAssistant : public ButtonAssistant {
 public:
     void Describe(Settings& settings) override { settings.Require("newBadge", _newBadge); }
 
-    void OnStarted() override { _newBadge->SetActive(DateTime::Now().DaysSince(UserData::TimeOfPushedHouseAdButton()) >= INTERVAL_MOREAPPS_LASTVIEW); }
+    void OnStarted() override {
+        _newBadge->SetActive(DateTime::Now().DaysSince(UserData::TimeOfPushedHouseAdButton()) >=
+                             INTERVAL_MOREAPPS_LASTVIEW);
+    }
 
     void OnClick() override {
         ButtonAssistant::OnClick();

@@ -3,8 +3,8 @@
 
 namespace vermel {
 
-/// One of the pair of buttons that switches the sound. The one that shows while muted has `isMute`, must start active, and
-/// decides which of the two is seen first.
+/// One of the pair of buttons that switches the sound. The one that shows while muted has `isMute`, must start active,
+/// and decides which of the two is seen first.
 class SoundButtonAssistant : public ButtonAssistant {
 public:
     void Describe(Settings& settings) override {

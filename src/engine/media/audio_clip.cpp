@@ -54,7 +54,8 @@ AudioClip::Samples AudioClip::Decode() const {
         samples.channels = ov_info(&vorbis, -1)->channels;
         samples.rate = int(ov_info(&vorbis, -1)->rate);
         std::int16_t block[4096];
-        for (long bytes; (bytes = ov_read(&vorbis, reinterpret_cast<char*>(block), sizeof block, IS_BIG_ENDIAN, BYTES_PER_VALUE, /*signed*/ 1, nullptr)) > 0;)
+        for (long bytes; (bytes = ov_read(&vorbis, reinterpret_cast<char*>(block), sizeof block, IS_BIG_ENDIAN,
+                                          BYTES_PER_VALUE, /*signed*/ 1, nullptr)) > 0;)
             samples.values.insert(samples.values.end(), block, block + bytes / BYTES_PER_VALUE);
     });
     return samples;

@@ -7,7 +7,8 @@
 
 namespace vermel {
 
-/// An Ogg Vorbis resource. Loading only finds the file, so a game that plays to nobody decodes nothing. The default one is empty.
+/// An Ogg Vorbis resource. Loading only finds the file, so a game that plays to nobody decodes nothing. The default one
+/// is empty.
 class AudioClip {
 public:
     /// Interleaved 16-bit samples.

@@ -55,7 +55,9 @@ void AudioSource::Resume() {
     UpdateVoice();
 }
 
-bool AudioSource::IsPlaying() const { return _state == State::Playing && (_loop || Position() < _clip.Length()); }
+bool AudioSource::IsPlaying() const {
+    return _state == State::Playing && (_loop || Position() < _clip.Length());
+}
 
 float AudioSource::Position() const {
     if (_state != State::Playing) return _markedPosition;

@@ -5,8 +5,8 @@
 
 namespace vermel {
 
-/// Plays one clip at a time, in real time. What it reports follows the game's clock and not the sound device, so that a play
-/// goes the same with and without one.
+/// Plays one clip at a time, in real time. What it reports follows the game's clock and not the sound device, so that a
+/// play goes the same with and without one.
 class AudioSource : public Component {
 public:
     void OnDisabled() override { Stop(); }

@@ -41,7 +41,9 @@ private:
 /// An open device and the clips decoded for it.
 class Speaker::Output {
 public:
-    explicit Output(ALCdevice* device) : _device(device), _context(alcCreateContext(device, nullptr)) { alcMakeContextCurrent(_context); }
+    explicit Output(ALCdevice* device) : _device(device), _context(alcCreateContext(device, nullptr)) {
+        alcMakeContextCurrent(_context);
+    }
 
     ~Output() {
         for (const auto& [file, buffer] : _buffers) alDeleteBuffers(1, &buffer);
@@ -55,7 +57,8 @@ public:
         if (buffer == 0) {
             const AudioClip::Samples samples = clip.Decode();
             alGenBuffers(1, &buffer);
-            alBufferData(buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(), ALsizei(samples.values.size() * sizeof(std::int16_t)), samples.rate);
+            alBufferData(buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
+                         ALsizei(samples.values.size() * sizeof(std::int16_t)), samples.rate);
         }
         return buffer;
     }
@@ -71,7 +74,9 @@ Speaker::Speaker() {
     _current = _output.get();
 }
 
-Speaker::~Speaker() { _current = nullptr; }
+Speaker::~Speaker() {
+    _current = nullptr;
+}
 
 std::unique_ptr<Speaker::Voice> Speaker::MakeVoice(const AudioClip& clip) {
     return _current && clip ? std::make_unique<DeviceVoice>(_current->BufferOf(clip)) : nullptr;

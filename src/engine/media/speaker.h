@@ -6,8 +6,8 @@
 
 namespace vermel {
 
-/// The sound device, for as long as the host keeps this; it must outlive the `Engine`. Without one, or without a device to
-/// open, the game runs the same in silence.
+/// The sound device, for as long as the host keeps this; it must outlive the `Engine`. Without one, or without a device
+/// to open, the game runs the same in silence.
 class Speaker {
 public:
     Speaker();

@@ -4,7 +4,9 @@
 
 namespace vermel {
 
-VideoClip VideoClip::Load(std::string_view path) { return {Resources::File(path, ".ogv")}; }
+VideoClip VideoClip::Load(std::string_view path) {
+    return {Resources::File(path, ".ogv")};
+}
 
 void SettingType<VideoClip>::Read(VideoClip& value, const Data& data, SceneObject*) {
     value = {};
@@ -38,7 +40,9 @@ void VideoPlayer::Play() {
     _startedAt = Time::UnscaledNow();
 }
 
-Sprite VideoPlayer::CurrentPicture() { return _stream ? _stream->PictureAt(_loop ? std::fmod(Elapsed(), Length()) : Elapsed()) : Sprite(); }
+Sprite VideoPlayer::CurrentPicture() {
+    return _stream ? _stream->PictureAt(_loop ? std::fmod(Elapsed(), Length()) : Elapsed()) : Sprite();
+}
 
 REGISTER_COMPONENT(VideoPlayer);
 

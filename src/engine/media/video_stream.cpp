@@ -23,7 +23,8 @@ std::vector<Packet> ReadPackets(std::string_view bytes) {
         ogg_stream_init(&stream, ogg_page_serialno(&page));
         do {
             ogg_stream_pagein(&stream, &page);
-            for (ogg_packet packet; ogg_stream_packetout(&stream, &packet) == 1;) packets.emplace_back(packet.packet, packet.packet + packet.bytes);
+            for (ogg_packet packet; ogg_stream_packetout(&stream, &packet) == 1;)
+                packets.emplace_back(packet.packet, packet.packet + packet.bytes);
         } while (ogg_sync_pageout(&sync, &page) == 1);
         ogg_stream_clear(&stream);
     }
@@ -74,7 +75,11 @@ private:
     int FrameCount() const { return int(_packets.size()) - HEADERS; }
     float FrameRate() const { return float(_info.fps_numerator) / float(_info.fps_denominator); }
     ogg_packet PacketAt(int index) {
-        return {.packet = _packets[index].data(), .bytes = long(_packets[index].size()), .b_o_s = index == 0, .granulepos = -1, .packetno = index};
+        return {.packet = _packets[index].data(),
+                .bytes = long(_packets[index].size()),
+                .b_o_s = index == 0,
+                .granulepos = -1,
+                .packetno = index};
     }
 
     Image DecodedImage() const {
@@ -92,7 +97,8 @@ private:
                 const int luma = 298 * (planes[0].data[y * planes[0].stride + x] - 16) + 128;
                 const int blue = planes[1].data[(y >> shiftY) * planes[1].stride + (x >> shiftX)] - 128;
                 const int red = planes[2].data[(y >> shiftY) * planes[2].stride + (x >> shiftX)] - 128;
-                for (const int channel : {luma + 409 * red, luma - 100 * blue - 208 * red, luma + 516 * blue}) *out++ = std::uint8_t(std::clamp(channel >> 8, 0, 255));
+                for (const int channel : {luma + 409 * red, luma - 100 * blue - 208 * red, luma + 516 * blue})
+                    *out++ = std::uint8_t(std::clamp(channel >> 8, 0, 255));
                 *out++ = 255;
             }
         }
