@@ -7,6 +7,9 @@
 
 namespace vermel {
 
+class ColliderLink;
+struct ShapePiece;
+
 struct PhysicsMaterial {
     float friction = 0.4f;
     float bounciness = 0;
@@ -37,6 +40,27 @@ public:
     void SetMaterial(PhysicsMaterial material);
     /// Two such colliders whose objects have the same parent pass through each other, as the links of a chain should.
     void SetIgnoreSiblings(bool ignore);
+
+    void Describe(Settings& settings) override;
+    RunOrder Order() const override { return RunOrder::Engine; }
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+protected:
+    void Reshape();
+
+private:
+    friend class ColliderLink;
+
+    /// The shape, with its own space (less the offset) mapped by `space`.
+    virtual std::vector<ShapePiece> Pieces(const Affine& space) const = 0;
+    std::vector<ShapePiece> PiecesIn(const Affine& objectSpace) const;
+
+    Vec2 _offset;
+    bool _isTrigger = false;
+    PhysicsMaterial _material;
+    bool _ignoresSiblings = false;
+    ColliderLink* _link = nullptr;
 };
 
 /// Settings: radius. An uneven scale counts with its larger axis.
@@ -44,6 +68,13 @@ class CircleCollider : public Collider {
 public:
     float Radius() const;
     void SetRadius(float radius);
+
+    void Describe(Settings& settings) override;
+
+private:
+    std::vector<ShapePiece> Pieces(const Affine& space) const override;
+
+    float _radius = 0.5f;
 };
 
 /// Settings: size, cornerRadius (inside the size; half the height makes a capsule).
@@ -51,6 +82,14 @@ class BoxCollider : public Collider {
 public:
     Vec2 Size() const;
     void SetSize(Vec2 size);
+
+    void Describe(Settings& settings) override;
+
+private:
+    std::vector<ShapePiece> Pieces(const Affine& space) const override;
+
+    Vec2 _size{1, 1};
+    float _cornerRadius = 0;
 };
 
 /// A filled outline, concave or not, wound either way. Settings: points.
@@ -58,6 +97,13 @@ class PolygonCollider : public Collider {
 public:
     const std::vector<Vec2>& Points() const;
     void SetPoints(std::vector<Vec2> points);
+
+    void Describe(Settings& settings) override;
+
+private:
+    std::vector<ShapePiece> Pieces(const Affine& space) const override;
+
+    std::vector<Vec2> _points;
 };
 
 /// A two-sided line through points, thickened by a radius. On a dynamic body it collides with everything, other lines
@@ -67,6 +113,14 @@ public:
     const std::vector<Vec2>& Points() const;
     void SetPoints(std::vector<Vec2> points);
     void SetRadius(float radius);
+
+    void Describe(Settings& settings) override;
+
+private:
+    std::vector<ShapePiece> Pieces(const Affine& space) const override;
+
+    std::vector<Vec2> _points;
+    float _radius = 0;
 };
 
 /// Two solid colliders touching, as one of them sees it.

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
 
 namespace vermel {
+
+class BodyLink;
 
 enum class BodyType { Dynamic, Kinematic, Static };
 
@@ -17,6 +21,7 @@ enum class BodyType { Dynamic, Kinematic, Static };
 class Rigidbody : public Component {
 public:
     BodyType Type() const;
+    /// Becoming static stops the body; a velocity set after that waits until it can move again.
     void SetType(BodyType type);
 
     float Mass() const;
@@ -34,6 +39,8 @@ public:
         bool freezeX = false;
         bool freezeY = false;
         bool freezeRotation = false;
+
+        bool operator==(const Constraints&) const = default;
     };
     Constraints GetConstraints() const;
     void SetConstraints(Constraints constraints);
@@ -61,6 +68,42 @@ public:
     // For the next step the body has the velocity that takes it there, so it pushes and is blocked. The last call wins.
     void MovePosition(Vec2 position);
     void MoveRotation(float degrees);
+
+    void Describe(Settings& settings) override;
+    RunOrder Order() const override { return RunOrder::Engine; }
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    friend class BodyLink;
+
+    /// What was asked of the next step.
+    struct Orders {
+        Vec2 force;
+        /// The part of the force that acts off the centre. Its moment about the body's origin is in `torque`.
+        Vec2 offCentreForce;
+        float torque = 0;
+        float angularImpulse = 0;
+        std::optional<Vec2> position;
+        std::optional<float> angle;
+    };
+
+    template <class T>
+    void Change(T& setting, T value);
+
+    BodyType _type = BodyType::Dynamic;
+    float _mass = 1;
+    float _inertia = 0;
+    float _gravityScale = 1;
+    float _drag = 0;
+    float _angularDrag = 0.05f;
+    Constraints _constraints;
+    bool _isInterpolated = false;
+    bool _isBullet = false;
+    Vec2 _velocity;
+    float _angularVelocity = 0;
+    Orders _orders;
+    BodyLink* _link = nullptr;
 };
 
 }  // namespace vermel

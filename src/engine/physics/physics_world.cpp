@@ -1,0 +1,174 @@
+#include "engine/physics/physics_world.h"
+
+#include "engine/core/lifecycle.h"
+#include "engine/core/per_run.h"
+
+namespace vermel {
+namespace {
+
+constexpr float GRAVITY = -9.81f;
+constexpr float SUB_STEP = Time::FixedStep() / PhysicsWorld::SUB_STEPS;
+
+PerRun<std::unique_ptr<PhysicsWorld>> current;
+
+template <class Link>
+void RemoveLink(std::vector<std::unique_ptr<Link>>& links, const Component& owner) {
+    const auto link = std::ranges::find_if(links, [&](const auto& each) { return &each->Owner() == &owner; });
+    if (link != links.end()) links.erase(link);
+}
+
+void ReportBreak(const Ref<Joint>& joint) {
+    if (!joint) return;
+    for (const auto& listener : joint->Object().GetAll<Component>())
+        if (listener && joint) Guarded(*listener, [&] { listener->OnJointBreak(*joint); });
+    DestroyNow(joint);
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Current() {
+    if (!*current) *current = std::make_unique<PhysicsWorld>();
+    return **current;
+}
+
+void PhysicsWorld::Renew() {
+    const PhysicsWorld& old = Current();
+    std::vector<Component*> kept(old._effectors.begin(), old._effectors.end());
+    for (const auto& link : old._bodies) kept.push_back(&link->Owner());
+    for (const auto& link : old._colliders) kept.push_back(&link->Owner());
+    for (const auto& link : old._joints) kept.push_back(&link->Owner());
+    current->reset();
+    for (Component* component : kept) component->OnEnabled();
+}
+
+PhysicsWorld::PhysicsWorld() : _solver({0, GRAVITY}) {
+    const b2BodyDef ground;
+    _ground = _solver.CreateBody(&ground);
+    _solver.SetAutoClearForces(false);
+    _solver.SetContactListener(this);
+    _solver.SetContactFilter(this);
+    _solver.SetDestructionListener(this);
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+    _bodies.push_back(std::make_unique<BodyLink>(*this, body));
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    _colliders.push_back(std::make_unique<ColliderLink>(*this, collider));
+}
+
+void PhysicsWorld::Add(Joint& joint) {
+    _joints.push_back(std::make_unique<JointLink>(*this, joint));
+}
+
+void PhysicsWorld::Add(Effector& effector) {
+    _effectors.push_back(&effector);
+}
+
+void PhysicsWorld::Remove(const Rigidbody& body) {
+    RemoveLink(_bodies, body);
+}
+
+void PhysicsWorld::Remove(const Collider& collider) {
+    RemoveLink(_colliders, collider);
+}
+
+void PhysicsWorld::Remove(const Joint& joint) {
+    RemoveLink(_joints, joint);
+}
+
+void PhysicsWorld::Remove(const Effector& effector) {
+    std::erase(_effectors, &effector);
+    Disturb();
+}
+
+void PhysicsWorld::Sync() {
+    ReadBodies();
+    for (const auto& collider : _colliders) collider->ReadObject(_isRearranged);
+    for (const auto& body : _bodies) body->ApplySettings();
+    if (!std::exchange(_isRearranged, false)) return;
+
+    _bodiesByDepth.clear();
+    for (const auto& body : _bodies) _bodiesByDepth.push_back(body.get());
+    std::ranges::stable_sort(_bodiesByDepth, {}, &BodyLink::Depth);
+}
+
+void PhysicsWorld::Step() {
+    PrepareStep();
+
+    std::vector<Ref<Joint>> broken;
+    for (int i = 0; i < SUB_STEPS; ++i) {
+        _solver.Step(SUB_STEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+        SampleTriggers();
+        for (const auto& joint : _joints)
+            if (joint->BreakIfOverloaded(SUB_STEP)) broken.emplace_back(joint->Owner());
+    }
+    _solver.ClearForces();
+    for (b2Contact* contact = _solver.GetContactList(); contact; contact = contact->GetNext())
+        if (contact->IsTouching()) _touches.NoteContact(*contact);
+
+    for (const auto& body : _bodies) body->EndStep();
+    WriteBodies(1);
+    for (const auto& joint : broken) ReportBreak(joint);
+    _touches.Report();
+}
+
+void PhysicsWorld::PrepareStep() {
+    Sync();
+    for (const auto& joint : _joints) joint->Update(_isDisturbed);
+    for (const auto& collider : _colliders) collider->belt = {};
+    for (Effector* effector : _effectors) effector->Act();
+
+    const bool shouldWake = std::exchange(_isDisturbed, false);
+    for (const auto& body : _bodies) {
+        if (shouldWake) body->Body().SetAwake(true);
+        body->BeginStep();
+    }
+}
+
+void PhysicsWorld::Interpolate(float fraction) {
+    ReadBodies();
+    if (_isRearranged) Sync();
+    WriteBodies(fraction);
+}
+
+void PhysicsWorld::ReadBodies() {
+    for (const auto& body : _bodies) body->ReadObject();
+}
+
+void PhysicsWorld::WriteBodies(float fraction) {
+    for (BodyLink* body : _bodiesByDepth) body->WriteObject(fraction);
+}
+
+// The solver pairs nothing with a static or kinematic body but a dynamic one, so triggers are looked into here.
+void PhysicsWorld::SampleTriggers() {
+    for (const auto& trigger : _colliders) {
+        if (!trigger->IsTrigger()) continue;
+        ForEachInside(
+            *trigger, [&](const ColliderLink& other) { return !_touches.HasOverlap(*trigger, other); },
+            [&](const ColliderLink& other) { _touches.NoteOverlap(*trigger, other); });
+    }
+}
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    return !a->IsSensor() && !b->IsSensor() && ColliderLink::Of(*a).Feels(ColliderLink::Of(*b));
+}
+
+void PhysicsWorld::BeginContact(b2Contact* contact) {
+    _touches.NoteContact(*contact);
+}
+
+void PhysicsWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
+    const ColliderLink& a = ColliderLink::Of(*contact->GetFixtureA());
+    const ColliderLink& b = ColliderLink::Of(*contact->GetFixtureB());
+    const auto* belt = b.IsIn(a.belt.layers) ? &a.belt : a.IsIn(b.belt.layers) ? &b.belt : nullptr;
+    contact->SetTangentSpeed(belt ? belt->speed : 0);
+    belt ? contact->SetFriction(belt->friction) : contact->ResetFriction();
+}
+
+void PhysicsWorld::SayGoodbye(b2Joint* joint) {
+    if (auto* link = reinterpret_cast<JointLink*>(joint->GetUserData().pointer)) link->Forget();
+}
+
+}  // namespace vermel
