@@ -4,6 +4,7 @@
 #include "engine/core/per_run.h"
 #include "engine/core/project.h"
 #include "engine/core/scene_file.h"
+#include "engine/physics/physics.h"
 
 namespace vermel {
 namespace {
@@ -86,6 +87,7 @@ void Scenes::Open(const std::string& name, const Data& file, bool additive) {
     const int place = ++state->lastPlace;
     if (!additive) {
         RemovePlaces(0, Lifecycle::KEPT - 1);
+        Physics::Reset();
         Lifecycle::SetActivePlace(place);
     }
     state->loaded.push_back({name, place});

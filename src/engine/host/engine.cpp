@@ -9,6 +9,7 @@
 #include "engine/host/input.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/pointer.h"
+#include "engine/physics/physics.h"
 
 namespace vermel {
 namespace {
@@ -53,9 +54,12 @@ void Engine::Frame(float seconds, const std::function<void()>& draw) {
     Lifecycle::StartNew();
 
     while (Time::NextStep()) {
+        Physics::Interpolate(1);  // A step's callbacks see objects where their bodies are.
         Lifecycle::Run(&Component::OnPhysicsStep);
+        Physics::Step();
         Scheduler::AfterPhysicsStep();
     }
+    Physics::Interpolate(Time::StepFraction());
 
     Pointers::Dispatch();
     Lifecycle::Run(&Component::OnFrame);

@@ -2,6 +2,7 @@
 
 #include "engine/physics/geometry.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/overlay.h"
 
 namespace vermel {
 namespace {
@@ -31,6 +32,16 @@ void Collider::OnEnabled() {
 
 void Collider::OnDisabled() {
     PhysicsWorld::Current().Remove(*this);
+}
+
+void Collider::OnDrawMarks(Marks& marks) {
+    const Color color = Color::Hex(_isTrigger ? 0x2080ff : 0x00b030);
+    for (const auto& [points, radius] : PiecesIn(Object().LocalToWorld())) {
+        if (points.size() == 1)
+            marks.Circle(points[0], radius, color);
+        else
+            for (std::size_t i = 0; i < points.size(); ++i) marks.Line(points[i], points[(i + 1) % points.size()], color);
+    }
 }
 
 Ref<Rigidbody> Collider::Body() const {

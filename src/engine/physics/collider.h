@@ -45,6 +45,7 @@ public:
     RunOrder Order() const override { return RunOrder::Engine; }
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnDrawMarks(Marks& marks) override;
 
 protected:
     void Reshape();
