@@ -5,7 +5,7 @@
 #include "engine/core/scenes.h"
 #include "engine/host/engine.h"
 #include "engine/physics/physics_world.h"
-#include "support/chain.h"
+#include "support/disc_chain.h"
 #include "support/source_tree.h"
 
 namespace vermel {
@@ -31,7 +31,7 @@ double SecondsFor(int repeats, Work work) {
 double DropInEngine() {
     Engine engine({.assetFolder = InSourceTree("assets")});
     Scenes::Open("Bench", Data::Parse("objects: [{BoxCollider: {size: [40, 1]}}]", "bench.yaml"), false);
-    for (int i = 0; i < CHAINS; ++i) Chain::Make(StartOf(i), LEAN);
+    for (int i = 0; i < CHAINS; ++i) DiscChain::Make(StartOf(i), LEAN);
     return SecondsFor(FRAMES, [&] { engine.Frame(); });
 }
 
@@ -39,7 +39,7 @@ void JoinBare(b2World& world, b2Body* link, b2Body* previous) {
     b2RevoluteJointDef hinge;
     hinge.Initialize(link, previous, link->GetPosition());
     hinge.enableLimit = true;
-    hinge.upperAngle = Radians(Chain::BEND_LIMIT);
+    hinge.upperAngle = Radians(DiscChain::BEND_LIMIT);
     hinge.lowerAngle = -hinge.upperAngle;
     world.CreateJoint(&hinge);
 
@@ -47,26 +47,26 @@ void JoinBare(b2World& world, b2Body* link, b2Body* previous) {
     spring.Initialize(link, previous, link->GetPosition(), previous->GetPosition());
     spring.minLength = 0;
     spring.maxLength = b2_maxFloat;
-    b2LinearStiffness(spring.stiffness, spring.damping, Chain::SPRING_FREQUENCY, 0, link, previous);
+    b2LinearStiffness(spring.stiffness, spring.damping, DiscChain::SPRING_FREQUENCY, 0, link, previous);
     world.CreateJoint(&spring);
 }
 
 void AddBareChain(b2World& world, int index) {
     b2CircleShape disc;
-    disc.m_radius = Chain::RADIUS;
+    disc.m_radius = DiscChain::RADIUS;
     b2FixtureDef fixture;
     fixture.shape = &disc;
     fixture.friction = PhysicsMaterial().friction;
     fixture.filter.groupIndex = int16(-1 - index);
-    const b2MassData mass{1, b2Vec2_zero, Chain::INERTIA};
+    const b2MassData mass{1, b2Vec2_zero, DiscChain::INERTIA};
 
     b2Body* previous = nullptr;
-    for (int i = 0; i < Chain::LINKS; ++i) {
-        const Vec2 place = StartOf(index) + Direction(LEAN) * Chain::RADIUS * float(i);
+    for (int i = 0; i < DiscChain::LINKS; ++i) {
+        const Vec2 place = StartOf(index) + Direction(LEAN) * DiscChain::RADIUS * float(i);
         b2BodyDef body;
         body.type = b2_dynamicBody;
         body.position = {place.x, place.y};
-        body.gravityScale = Chain::GRAVITY_SCALE;
+        body.gravityScale = DiscChain::GRAVITY_SCALE;
         body.angularDamping = 0.05f;
         b2Body* link = world.CreateBody(&body);
         link->CreateFixture(&fixture);
@@ -102,6 +102,23 @@ void TenChains(benchmark::State& state) {
     state.counters["ratio"] = inEngine / bare;
 }
 BENCHMARK(TenChains)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// One step of a wavy stroke of 300 points that is kept sliding along a line.
+void SlidingStroke(benchmark::State& state) {
+    Engine engine({.assetFolder = InSourceTree("assets")});
+    SceneObject::Create("Line")->Add<EdgeCollider>()->SetPoints({{-500, -1}, {500, -1}});
+    std::vector<Vec2> wave;
+    for (int i = 0; i < 300; ++i) wave.emplace_back(float(i) / 50, std::sin(float(i) / 10) / 2);
+    const auto stroke = SceneObject::Create("Stroke")->Add<EdgeCollider>();
+    stroke->SetPoints(wave);
+    stroke->SetRadius(0.05f);
+    const auto body = stroke->Object().Add<Rigidbody>();
+    for (auto _ : state) {
+        body->SetVelocity({2, body->Velocity().y});
+        PhysicsWorld::Current().Step();
+    }
+}
+BENCHMARK(SlidingStroke)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
 }  // namespace
 }  // namespace vermel

@@ -30,7 +30,7 @@ Affine SpaceWithin(const Transform& object, const Transform& frame) {
 
 BodyLink::BodyLink(PhysicsWorld& world, Rigidbody& owner)
     : _world(world), _owner(owner), _serial(world.NextSerial()), _revision(owner.Object().PoseRevision()) {
-    const Pose pose = Pose::Of(owner.Object());
+    const BodyPose pose = BodyPose::Of(owner.Object());
     _previous = _current = _written = _shown = {FromSolver(ToSolver(pose.position)), Sane(pose.degrees)};
 
     b2BodyDef definition;
@@ -50,7 +50,7 @@ BodyLink::~BodyLink() {
     _world.Rearrange();
 }
 
-Pose BodyLink::CurrentPose() {
+BodyPose BodyLink::CurrentPose() {
     ReadObject();
     return _current;
 }
@@ -73,15 +73,15 @@ void BodyLink::ReadObject() {
     // Each part counts on its own, or turning an interpolated object would also pull it back to where it is shown.
     bool isMoved = false;
     const auto read = [&](auto part, float noise) {
-        Pose pose = Pose::Of(object);
+        BodyPose pose = BodyPose::Of(object);
         if (!IsFinite(part(pose)) || std::abs(part(pose) - part(_shown)) < noise) return;
         part(_previous) = part(_current) = part(_written) = part(_shown) = Sane(part(pose));
         isMoved = true;
     };
-    read([](Pose& pose) -> float& { return pose.position.x; }, POSITION_NOISE);
-    read([](Pose& pose) -> float& { return pose.position.y; }, POSITION_NOISE);
+    read([](BodyPose& pose) -> float& { return pose.position.x; }, POSITION_NOISE);
+    read([](BodyPose& pose) -> float& { return pose.position.y; }, POSITION_NOISE);
     const float degreesBefore = _current.degrees;
-    read([](Pose& pose) -> float& { return pose.degrees; }, ANGLE_NOISE);
+    read([](BodyPose& pose) -> float& { return pose.degrees; }, ANGLE_NOISE);
     if (!isMoved) return;
 
     // Joints count whole turns, so the solver's angle takes the short way.
@@ -192,7 +192,7 @@ void BodyLink::EndStep() {
 }
 
 void BodyLink::WriteObject(float fraction) {
-    Pose pose = _current;
+    BodyPose pose = _current;
     if (_owner._isInterpolated && fraction < 1)
         pose = {Lerp(_previous.position, _current.position, fraction), Lerp(_previous.degrees, _current.degrees, fraction)};
 
@@ -203,7 +203,7 @@ void BodyLink::WriteObject(float fraction) {
 
     object.SetPose(pose.position, pose.degrees);
     _written = pose;
-    _shown = Pose::Of(object);
+    _shown = BodyPose::Of(object);
     _revision = object.PoseRevision();
 }
 

@@ -10,12 +10,12 @@ class ColliderLink;
 class PhysicsWorld;
 
 /// Where an object stands in the world.
-struct Pose {
+struct BodyPose {
     Vec2 position;
     float degrees = 0;
 
-    static Pose Of(const Transform& transform) { return {transform.Position(), transform.Angle()}; }
-    bool operator==(const Pose&) const = default;
+    static BodyPose Of(const Transform& transform) { return {transform.Position(), transform.Angle()}; }
+    bool operator==(const BodyPose&) const = default;
 };
 
 /// An object's own space as the solver sees it from a body at `frame`, which can stand and turn but has no scale.
@@ -40,7 +40,7 @@ public:
     /// The object's scale, as a mapping into the body's space.
     const Affine& Space() const { return _space; }
     const std::vector<ColliderLink*>& Colliders() const { return _colliders; }
-    Pose CurrentPose();
+    BodyPose CurrentPose();
 
     void Attach(ColliderLink& collider);
     void Detach(ColliderLink& collider);
@@ -70,14 +70,14 @@ private:
     std::vector<ColliderLink*> _colliders;
     bool _isStale = true;
 
-    Pose _previous;
-    Pose _current;
+    BodyPose _previous;
+    BodyPose _current;
     float _radiansBefore = 0;
     /// The whole turns by which the object's angle differs from the solver's.
     float _extraDegrees = 0;
     /// What the object was last given, and what it made of that.
-    Pose _written;
-    Pose _shown;
+    BodyPose _written;
+    BodyPose _shown;
     std::uint32_t _revision;
     int _depth = 0;
     Affine _space;

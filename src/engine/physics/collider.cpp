@@ -51,7 +51,7 @@ Ref<Rigidbody> Collider::Body() const {
 Rect Collider::Bounds() const {
     std::optional<Rect> bounds;
     for (const ShapePiece& piece : PiecesIn(Object().LocalToWorld()))
-    for (const Vec2 point : piece.points)
+    for (const Vec2& point : piece.points)
     bounds = bounds.value_or(Rect{point, point}).Including(point - piece.radius).Including(point + piece.radius);
     return bounds.value_or(Rect::Around(Object().ToWorld(_offset), {}));
 }

@@ -13,7 +13,7 @@ static_assert(ShapePiece::MAX_CORNERS <= b2_maxPolygonVertices);
 b2PolygonShape PolygonOf(const std::vector<Vec2>& corners) {
     b2PolygonShape polygon;
     polygon.m_count = int(corners.size());
-    polygon.m_centroid = ToSolver(RegionOf(corners).centroid);
+    polygon.m_centroid = ToSolver(PatchOf(corners).centroid);
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Vec2 side = Normalized(corners[(i + 1) % corners.size()] - corners[i]);
         polygon.m_vertices[i] = ToSolver(corners[i]);
@@ -131,7 +131,7 @@ void ColliderLink::Build() {
 }
 
 void ColliderLink::MoveStand() {
-    const Pose pose = Pose::Of(_owner.Object());
+    const BodyPose pose = BodyPose::Of(_owner.Object());
     _stand->SetTransform(ToSolver(pose.position), Sane(Radians(pose.degrees)));
     _world.Disturb();
 }

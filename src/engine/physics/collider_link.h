@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/project.h"
 #include "engine/physics/body_link.h"
 #include "engine/physics/collider.h"
 

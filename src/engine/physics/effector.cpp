@@ -41,8 +41,8 @@ Immersion ImmersionOf(const b2Body& body, float level) {
     for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         if (fixture->IsSensor()) continue;
         const auto outline = WorldOutline(*fixture);
-        const Region wet = RegionOf(PartBelow(outline, level));
-        wholeArea += RegionOf(outline).area;
+        const Patch wet = PatchOf(PartBelow(outline, level));
+        wholeArea += PatchOf(outline).area;
         wetArea += wet.area;
         moment += wet.area * wet.centroid;
     }

@@ -87,7 +87,8 @@ private:
     float _surfaceLevel = 0;
     float _density = 2;
     float _drag = 5;
-    float _angularDrag = 1;
+    /// The lift is worked out once a step, so with much less a flat body never stops rocking.
+    float _angularDrag = 5;
     float _flowAngle = 0;
     float _flowMagnitude = 0;
 };

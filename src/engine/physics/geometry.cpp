@@ -24,7 +24,7 @@ bool IsInReach(Vec2 point) {
 
 Outline DistinctPoints(std::span<const Vec2> points) {
     Outline distinct;
-    for (const Vec2 point : points)
+    for (const Vec2& point : points)
         if (IsInReach(point) && (distinct.empty() || Distance(distinct.back(), point) >= MIN_GAP))
             distinct.push_back(point);
     return distinct;
@@ -134,7 +134,7 @@ std::vector<ShapePiece> DiscPieces(Vec2 center, float radius) {
 std::vector<ShapePiece> OutlinePieces(std::span<const Vec2> points) {
     Outline outline = DistinctPoints(points);
     DropFlatCorners(outline);
-    if (RegionOf(outline).area < 0) std::ranges::reverse(outline);
+    if (PatchOf(outline).area < 0) std::ranges::reverse(outline);
 
     std::vector<Outline> parts;
     for (Outline& part : Triangles(std::move(outline))) {
@@ -145,7 +145,7 @@ std::vector<ShapePiece> OutlinePieces(std::span<const Vec2> points) {
     std::vector<ShapePiece> pieces;
     for (Outline& part : parts) {
         DropFlatCorners(part);
-        if (RegionOf(part).area >= MIN_AREA) pieces.push_back({std::move(part)});
+        if (PatchOf(part).area >= MIN_AREA) pieces.push_back({std::move(part)});
     }
     return pieces;
 }
@@ -163,7 +163,7 @@ std::vector<ShapePiece> BoxPieces(const Affine& space, Vec2 size, float cornerRa
     Append(pieces, ParallelogramPieces(space.origin, halfX, innerY));
     Outline centers = DistinctPoints(Outline{innerX + innerY, innerX - innerY, -innerX - innerY, innerY - innerX});
     if (centers.size() == 3) centers.pop_back();  // An upright capsule comes back to its first centre.
-    for (const Vec2 center : centers) Append(pieces, DiscPieces(space.origin + center, radius));
+    for (const Vec2& center : centers) Append(pieces, DiscPieces(space.origin + center, radius));
     return pieces;
 }
 
@@ -190,7 +190,7 @@ std::vector<ShapePiece> StrokePieces(std::span<const Vec2> points, float radius)
     return pieces;
 }
 
-Region RegionOf(std::span<const Vec2> outline) {
+Patch PatchOf(std::span<const Vec2> outline) {
     float area = 0;
     Vec2 moment;
     for (std::size_t i = 2; i < outline.size(); ++i) {
@@ -199,7 +199,7 @@ Region RegionOf(std::span<const Vec2> outline) {
         area += Cross(a, b) / 2;
         moment += (a + b) * (Cross(a, b) / 6);
     }
-    return area != 0 ? Region{area, outline[0] + moment / area} : Region{};
+    return area != 0 ? Patch{area, outline[0] + moment / area} : Patch{};
 }
 
 std::vector<Vec2> PartBelow(std::span<const Vec2> outline, float level) {

@@ -26,12 +26,12 @@ std::vector<ShapePiece> BoxPieces(const Affine& space, Vec2 size, float cornerRa
 /// A line with round ends and bends, or bare lines for a radius of 0. Points that hardly bend it are skipped.
 std::vector<ShapePiece> StrokePieces(std::span<const Vec2> line, float radius);
 
-struct Region {
+struct Patch {
     /// Negative for a clockwise outline.
     float area = 0;
     Vec2 centroid;
 };
-Region RegionOf(std::span<const Vec2> outline);
+Patch PatchOf(std::span<const Vec2> outline);
 /// The part of a convex outline that lies below a height.
 std::vector<Vec2> PartBelow(std::span<const Vec2> outline, float level);
 

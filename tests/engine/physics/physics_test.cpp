@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/effector.h"
-#include "support/chain.h"
+#include "support/disc_chain.h"
 #include "support/engine_test.h"
 
 namespace vermel {
@@ -50,7 +50,7 @@ protected:
         Place(R"({name: Cup, at: [-1, -3], Rigidbody: {mass: 1000, gravityScale: 0, freezeRotation: true, bullet: true},
                   PolygonCollider: {points: [[-0.8, 0], [-0.8, -2], [0.8, -2], [0.8, 0], [0.6, 0], [0.6, -1.8],
                                              [-0.6, -1.8], [-0.6, 0]]}})");
-        const auto chain = Chain::Make({0, 2}, Random::Range(80.f, 100.f));
+        const auto chain = DiscChain::Make({0, 2}, Random::Range(80.f, 100.f));
         for (int frame = 0; frame < 180; ++frame) {
             Body("Cup").MovePosition({frame < 30 ? float(frame) / 30 - 1 : std::sin(float(frame - 30) / 40), -3});
             Frames();
@@ -67,7 +67,7 @@ TEST_F(PhysicsTest, AChainLandsWholeInAMovingCupAndTheSameSeedRepeatsIt) {
     const auto places = DropChainIntoMovingCup(7);
     for (std::size_t i = 0; i < places.size(); ++i) {
         EXPECT_TRUE((Rect{{-0.6f, -1.8f}, {0.6f, 0}}.Contains(places[i]))) << i;
-        if (i > 0) { EXPECT_NEAR(Distance(places[i - 1], places[i]), Chain::RADIUS, 0.01); }
+        if (i > 0) { EXPECT_NEAR(Distance(places[i - 1], places[i]), DiscChain::RADIUS, 0.01); }
     }
     EXPECT_EQ(DropChainIntoMovingCup(7), places);
     EXPECT_NE(DropChainIntoMovingCup(8), places);
@@ -160,9 +160,9 @@ TEST_F(PhysicsTest, AHandlerMayDestroyWhatIsStillToBeReported) {
     Place("{name: Zone, BoxCollider: {size: [9, 9], trigger: true}}");
     const auto witness = Find("Zone").Add<Witness>();
     witness->destroysVisitors = true;
-    const auto chain = Chain::Make({}, 0);
+    const auto chain = DiscChain::Make({}, 0);
     Frames(5);
-    EXPECT_EQ(witness->log, std::vector<std::string>(Chain::LINKS, "in Link"));
+    EXPECT_EQ(witness->log, std::vector<std::string>(DiscChain::LINKS, "in Link"));
     EXPECT_EQ(chain->ChildCount(), 0);
 }
 
@@ -232,12 +232,12 @@ TEST_F(PhysicsTest, JointsHoldStretchBreakAndLetGo) {
 
 TEST_F(PhysicsTest, AChainHoldsThroughRescalingReactivationANewParentAndASceneLoad) {
     Place("{name: Holder, at: [3, 1], angle: 40}");
-    const auto chain = Chain::Make({}, -90);
+    const auto chain = DiscChain::Make({}, -90);
     chain->Child(0)->Add<HingeJoint>();
     chain->SetActive(false);
     chain->SetActive(true);
     chain->SetParent(Find("Holder"));
-    const auto& end = *chain->Child(Chain::LINKS - 1);
+    const auto& end = *chain->Child(DiscChain::LINKS - 1);
     Pass(0.5f);
     EXPECT_AT(end.Position(), 0, -1.3, 0.02);
     chain->SetLocalScale(2);
@@ -286,7 +286,7 @@ TEST_F(PhysicsTest, DegenerateShapesAndNumbersDoNoHarm) {
                             CircleCollider: {radius: 0}, BoxCollider: {size: [1, 0]}, HingeJoint: {connectedBody: A}})");
         Find<PolygonCollider>("A").SetPoints(outline);
         Find<EdgeCollider>("A").SetPoints(outline);
-        for (const Vec2 scale : {Vec2(1, 1), {0, 0}, {-1, 1e-3f}, {3e-3f, 3e-3f}, {NAN, 1}}) {
+        for (const Vec2& scale : {Vec2(1, 1), {0, 0}, {-1, 1e-3f}, {3e-3f, 3e-3f}, {NAN, 1}}) {
             Find("A").SetLocalScale(scale);
             Body("A").AddForce({NAN, INFINITY});
             Body("A").AddImpulse({1, 0});

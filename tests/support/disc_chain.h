@@ -6,7 +6,7 @@
 namespace vermel {
 
 /// The measures of a soft chain of discs like the game's strands.
-struct Chain {
+struct DiscChain {
     static constexpr int LINKS = 14;
     static constexpr float RADIUS = 0.1f;
     static constexpr float INERTIA = 0.05f;
