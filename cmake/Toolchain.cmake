@@ -28,9 +28,3 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
-
-# Until the physics world is in, what calls it cannot be resolved.
-file(GLOB physics_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/engine/physics/*.cpp)
-if(NOT physics_sources)
-    add_link_options(-no-pie -Wl,--unresolved-symbols=ignore-all)
-endif()

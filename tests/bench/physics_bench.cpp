@@ -1,6 +1,6 @@
-#include <benchmark/benchmark.h>
-
 #include <chrono>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/core/scenes.h"
 #include "engine/host/engine.h"

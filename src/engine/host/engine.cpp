@@ -7,9 +7,9 @@
 #include "engine/core/scenes.h"
 #include "engine/core/scheduler.h"
 #include "engine/host/input.h"
+#include "engine/physics/physics.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/pointer.h"
-#include "engine/physics/physics.h"
 
 namespace vermel {
 namespace {

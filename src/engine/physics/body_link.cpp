@@ -194,7 +194,8 @@ void BodyLink::EndStep() {
 void BodyLink::WriteObject(float fraction) {
     BodyPose pose = _current;
     if (_owner._isInterpolated && fraction < 1)
-        pose = {Lerp(_previous.position, _current.position, fraction), Lerp(_previous.degrees, _current.degrees, fraction)};
+        pose = {Lerp(_previous.position, _current.position, fraction),
+                Lerp(_previous.degrees, _current.degrees, fraction)};
 
     // A body that rests goes along with the objects above it, unless it is dynamic.
     SceneObject& object = _owner.Object();

@@ -16,7 +16,6 @@ std::vector<Vec2> Mapped(std::vector<Vec2> points, const Affine& space) {
     return points;
 }
 
-
 }  // namespace
 
 void Collider::Describe(Settings& settings) {
@@ -40,7 +39,8 @@ void Collider::OnDrawMarks(Marks& marks) {
         if (points.size() == 1)
             marks.Circle(points[0], radius, color);
         else
-            for (std::size_t i = 0; i < points.size(); ++i) marks.Line(points[i], points[(i + 1) % points.size()], color);
+            for (std::size_t i = 0; i < points.size(); ++i)
+                marks.Line(points[i], points[(i + 1) % points.size()], color);
     }
 }
 
@@ -51,8 +51,9 @@ Ref<Rigidbody> Collider::Body() const {
 Rect Collider::Bounds() const {
     std::optional<Rect> bounds;
     for (const ShapePiece& piece : PiecesIn(Object().LocalToWorld()))
-    for (const Vec2& point : piece.points)
-    bounds = bounds.value_or(Rect{point, point}).Including(point - piece.radius).Including(point + piece.radius);
+        for (const Vec2& point : piece.points)
+            bounds =
+                bounds.value_or(Rect{point, point}).Including(point - piece.radius).Including(point + piece.radius);
     return bounds.value_or(Rect::Around(Object().ToWorld(_offset), {}));
 }
 

@@ -19,11 +19,13 @@ std::vector<Vec2> WorldOutline(const b2Fixture& fixture) {
     std::vector<Vec2> outline;
     if (fixture.GetType() == b2Shape::e_polygon) {
         const auto& polygon = static_cast<const b2PolygonShape&>(*fixture.GetShape());
-        for (int i = 0; i < polygon.m_count; ++i) outline.push_back(FromSolver(body.GetWorldPoint(polygon.m_vertices[i])));
+        for (int i = 0; i < polygon.m_count; ++i)
+            outline.push_back(FromSolver(body.GetWorldPoint(polygon.m_vertices[i])));
     } else if (fixture.GetType() == b2Shape::e_circle) {
         const auto& disc = static_cast<const b2CircleShape&>(*fixture.GetShape());
         for (int i = 0; i < DISC_CORNERS; ++i)
-            outline.push_back(FromSolver(body.GetWorldPoint(disc.m_p)) + disc.m_radius * Direction(360.f * i / DISC_CORNERS));
+            outline.push_back(FromSolver(body.GetWorldPoint(disc.m_p)) +
+                              disc.m_radius * Direction(360.f * i / DISC_CORNERS));
     }
     return outline;
 }
@@ -80,10 +82,13 @@ void Effector::OnDisabled() {
 std::vector<BodyLink*> Effector::BodiesInside() const {
     std::vector<BodyLink*> bodies;
     const auto isWanted = [&](const ColliderLink& other) {
-    return other.IsIn(Layers()) && other.Body() && other.Body()->Owner().Type() == BodyType::Dynamic && std::ranges::find(bodies, other.Body()) == bodies.end();
+        return other.IsIn(Layers()) && other.Body() && other.Body()->Owner().Type() == BodyType::Dynamic &&
+               std::ranges::find(bodies, other.Body()) == bodies.end();
     };
     for (const ColliderLink* zone : ColliderLink::AllOn(Object()))
-    if (zone->IsTrigger()) PhysicsWorld::Current().ForEachInside(*zone, isWanted, [&](const ColliderLink& other) { bodies.push_back(other.Body()); });
+        if (zone->IsTrigger())
+            PhysicsWorld::Current().ForEachInside(*zone, isWanted,
+                                                  [&](const ColliderLink& other) { bodies.push_back(other.Body()); });
     return bodies;
 }
 
@@ -110,10 +115,11 @@ void AreaEffector::SetForceAngle(float degrees) {
 
 void AreaEffector::Act() {
     const Vec2 heading = Direction(_forceAngle);
-    const Vec2 force = _forceMagnitude * (_useGlobalAngle ? heading : Normalized(Object().LocalToWorld().Vector(heading)));
+    const Vec2 force =
+        _forceMagnitude * (_useGlobalAngle ? heading : Normalized(Object().LocalToWorld().Vector(heading)));
     for (const BodyLink* body : BodiesInside()) {
-    body->Owner().AddForce(force);
-    Slow(body->Owner(), _drag, _angularDrag);
+        body->Owner().AddForce(force);
+        Slow(body->Owner(), _drag, _angularDrag);
     }
 }
 
@@ -133,7 +139,8 @@ void SurfaceEffector::SetSpeed(float speed) {
 
 void SurfaceEffector::Act() {
     constexpr float FRICTION_PER_FORCE_SCALE = 10;
-    for (ColliderLink* surface : ColliderLink::AllOn(Object())) surface->belt = {Layers(), Sane(_speed), SaneAmount(_forceScale * FRICTION_PER_FORCE_SCALE)};
+    for (ColliderLink* surface : ColliderLink::AllOn(Object()))
+        surface->belt = {Layers(), Sane(_speed), SaneAmount(_forceScale * FRICTION_PER_FORCE_SCALE)};
     if (_speed != 0) PhysicsWorld::Current().Disturb();
 }
 
@@ -166,13 +173,13 @@ void BuoyancyEffector::SetDensity(float density) {
 void BuoyancyEffector::Act() {
     const float level = Object().ToWorld({0, _surfaceLevel}).y;
     for (const BodyLink* link : BodiesInside()) {
-    Rigidbody& body = link->Owner();
-    const auto [share, centroid] = ImmersionOf(link->Body(), level);
-    const Vec2 weight = Physics::Gravity() * body.GravityScale() * body.Mass();
-    body.AddForceAt(share * (_flowMagnitude * Direction(_flowAngle) - _density * weight), centroid);
-    Slow(body, share * _drag, share * _angularDrag);
-    // The lift may fail at any step, so nothing sleeps in water.
-    link->Body().SetAwake(true);
+        Rigidbody& body = link->Owner();
+        const auto [share, centroid] = ImmersionOf(link->Body(), level);
+        const Vec2 weight = Physics::Gravity() * body.GravityScale() * body.Mass();
+        body.AddForceAt(share * (_flowMagnitude * Direction(_flowAngle) - _density * weight), centroid);
+        Slow(body, share * _drag, share * _angularDrag);
+        // The lift may fail at any step, so nothing sleeps in water.
+        link->Body().SetAwake(true);
     }
 }
 

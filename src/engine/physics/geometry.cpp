@@ -39,7 +39,9 @@ struct Corner {
 
     /// Positive to the left.
     float Turn() const { return Cross(at - before, after - at); }
-    bool IsFlat() const { return Distance(at, after) < MIN_GAP || std::abs(Turn()) <= FLATNESS * Distance(before, after); }
+    bool IsFlat() const {
+        return Distance(at, after) < MIN_GAP || std::abs(Turn()) <= FLATNESS * Distance(before, after);
+    }
     bool Covers(Vec2 p) const {
         return p != before && p != at && p != after && Cross(at - before, p - before) >= 0 &&
                Cross(after - at, p - at) >= 0 && Cross(before - after, p - after) >= 0;
@@ -182,9 +184,11 @@ std::vector<ShapePiece> StrokePieces(std::span<const Vec2> points, float radius)
         }
         const Vec2 half = (line[i] - line[i - 1]) / 2.f;
         const Vec2 heading = Normalized(half);
-        Append(pieces, ParallelogramPieces(line[i] - half, half, Vec2(-heading.y, heading.x) * std::max(radius, MIN_GAP)));
+        Append(pieces,
+               ParallelogramPieces(line[i] - half, half, Vec2(-heading.y, heading.x) * std::max(radius, MIN_GAP)));
         // The notch on the outside of a gentle bend is too narrow to need filling.
-        if (i + 1 == line.size() || radius * Distance(heading, Normalized(line[i + 1] - line[i])) > 2 * STROKE_TOLERANCE)
+        if (i + 1 == line.size() ||
+            radius * Distance(heading, Normalized(line[i + 1] - line[i])) > 2 * STROKE_TOLERANCE)
             Append(pieces, DiscPieces(line[i], radius));
     }
     return pieces;

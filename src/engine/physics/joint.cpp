@@ -28,7 +28,6 @@ void Soften(Kind& joint, decltype(b2LinearStiffness) stiffnessFor, float hertz, 
     joint.SetDamping(Sane(damping));
 }
 
-
 }  // namespace
 
 void Joint::Describe(Settings& settings) {

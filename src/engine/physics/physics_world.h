@@ -75,7 +75,8 @@ public:
                 if (body == own || (body->GetType() == b2_staticBody && own->GetType() == b2_staticBody)) return;
                 ColliderLink& other = ColliderLink::Of(fixture);
                 if (trigger.Feels(other) && isWanted(other) &&
-                    b2TestOverlap(zone->GetShape(), 0, fixture.GetShape(), 0, own->GetTransform(), body->GetTransform()))
+                    b2TestOverlap(zone->GetShape(), 0, fixture.GetShape(), 0, own->GetTransform(),
+                                  body->GetTransform()))
                     visit(other);
             });
         }

@@ -61,13 +61,16 @@ protected:
     }
 };
 
-#define EXPECT_AT(vector, x, y, tolerance) EXPECT_LT(Distance(vector, Vec2(x, y)), tolerance) << (vector)[0] << ", " << (vector)[1]
+#define EXPECT_AT(vector, x, y, tolerance) \
+    EXPECT_LT(Distance(vector, Vec2(x, y)), tolerance) << (vector)[0] << ", " << (vector)[1]
 
 TEST_F(PhysicsTest, AChainLandsWholeInAMovingCupAndTheSameSeedRepeatsIt) {
     const auto places = DropChainIntoMovingCup(7);
     for (std::size_t i = 0; i < places.size(); ++i) {
         EXPECT_TRUE((Rect{{-0.6f, -1.8f}, {0.6f, 0}}.Contains(places[i]))) << i;
-        if (i > 0) { EXPECT_NEAR(Distance(places[i - 1], places[i]), DiscChain::RADIUS, 0.01); }
+        if (i > 0) {
+            EXPECT_NEAR(Distance(places[i - 1], places[i]), DiscChain::RADIUS, 0.01);
+        }
     }
     EXPECT_EQ(DropChainIntoMovingCup(7), places);
     EXPECT_NE(DropChainIntoMovingCup(8), places);
@@ -101,7 +104,9 @@ TEST_F(PhysicsTest, AForceLastsOneStepAndAVelocityOutlastsBeingStatic) {
 }
 
 TEST_F(PhysicsTest, AFrozenAxisHoldsAgainstASlope) {
-    Place("{angle: 30, BoxCollider: {size: [9, 1]}}, {name: A, at: [0, 2], Rigidbody: {freezeX: true}, CircleCollider: {}}");
+    Place(
+        "{angle: 30, BoxCollider: {size: [9, 1]}}, {name: A, at: [0, 2], Rigidbody: {freezeX: true}, CircleCollider: "
+        "{}}");
     Steps(100);
     EXPECT_AT(Body("A").Position(), 0, 1.16, 0.02);
 }
@@ -168,8 +173,12 @@ TEST_F(PhysicsTest, AHandlerMayDestroyWhatIsStillToBeReported) {
 
 TEST_F(PhysicsTest, ASleeperWakesWhenItsSurroundingsChange) {
     const std::function<void()> changes[] = {
-        [] { Physics::SetGravity({0, 9}); },
-        [] { Find("Floor").Move({0, -5}); },
+        [] {
+            Physics::SetGravity({0, 9});
+        },
+        [] {
+            Find("Floor").Move({0, -5});
+        },
         [] { Find("Floor").SetActive(false); },
         [] { Find<AreaEffector>("Wind").SetForceMagnitude(20); },
         [] { Find<SurfaceEffector>("Floor").SetSpeed(3); },
@@ -198,7 +207,9 @@ TEST_F(PhysicsTest, WaterFloatsOnlyItsLayers) {
 }
 
 TEST_F(PhysicsTest, AHingeMotorTurnsClockwiseUpToItsLimit) {
-    Place("{name: A, Rigidbody: {}, BoxCollider: {}, HingeJoint: {useMotor: true, motorSpeed: 90, useLimits: true, maxAngle: 45}}");
+    Place(
+        "{name: A, Rigidbody: {}, BoxCollider: {}, HingeJoint: {useMotor: true, motorSpeed: 90, useLimits: true, "
+        "maxAngle: 45}}");
     Steps(50);
     EXPECT_NEAR(Find("A").Angle(), -45, 2);
     Find<HingeJoint>("A").SetUseLimits(false);
@@ -250,7 +261,9 @@ TEST_F(PhysicsTest, AChainHoldsThroughRescalingReactivationANewParentAndASceneLo
 }
 
 TEST_F(PhysicsTest, ALongStrokeRestsOnABareLine) {
-    Place("{EdgeCollider: {points: [[-5, 0], [5, 0]]}}, {name: A, at: [0, 2], Rigidbody: {}, EdgeCollider: {radius: 0.05}}");
+    Place(
+        "{EdgeCollider: {points: [[-5, 0], [5, 0]]}}, {name: A, at: [0, 2], Rigidbody: {}, EdgeCollider: {radius: "
+        "0.05}}");
     std::vector<Vec2> wave;
     for (int i = 0; i < 300; ++i) wave.emplace_back(float(i) / 50 - 3, std::sin(float(i) / 10) / 2);
     Find<EdgeCollider>("A").SetPoints(wave);
@@ -274,9 +287,14 @@ TEST_F(PhysicsTest, QueriesSeeWrittenPosesMirrorsAndHollows) {
 
 // The solver aborts the program on what it does not accept.
 TEST_F(PhysicsTest, DegenerateShapesAndNumbersDoNoHarm) {
-    std::vector<std::vector<Vec2>> outlines = {
-        {}, {{0, 0}}, {{0, 0}, {0, 0}, {0, 0}}, {{0, 0}, {1, 0}, {2, 0}}, {{0, 0}, {1, 1}, {1, 0}, {0, 1}},
-        {{0, 0}, {1, 0}, {1, 1e-6f}}, {{0, 0}, {NAN, 0}, {1, 1}, {INFINITY, 2}}, {{0, 0}, {1, 0}, {0, 0}}};
+    std::vector<std::vector<Vec2>> outlines = {{},
+                                               {{0, 0}},
+                                               {{0, 0}, {0, 0}, {0, 0}},
+                                               {{0, 0}, {1, 0}, {2, 0}},
+                                               {{0, 0}, {1, 1}, {1, 0}, {0, 1}},
+                                               {{0, 0}, {1, 0}, {1, 1e-6f}},
+                                               {{0, 0}, {NAN, 0}, {1, 1}, {INFINITY, 2}},
+                                               {{0, 0}, {1, 0}, {0, 0}}};
     for (int i = 0; i < 60; ++i) {
         auto& scribble = outlines.emplace_back();
         for (int k = 0; k < 12; ++k) scribble.emplace_back(Random::Range(0, 4), Random::Range(0, 4));
