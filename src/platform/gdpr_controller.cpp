@@ -45,7 +45,8 @@ void GDPRController::OnEnabled() {
 }
 
 void GDPRController::ShowGDRP() {
-    if (Prefs::GetInt(SHOW_KEY) != 0) return;
+    // Opening it again while it shows would switch on, unseen, what the player has just refused.
+    if (Prefs::GetInt(SHOW_KEY) != 0 || Object().Child(0)->IsActiveSelf()) return;
     Object().Child(0)->SetActive(true);
     Open(_idx);
 }
