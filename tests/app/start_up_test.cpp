@@ -15,7 +15,10 @@ TEST_F(StartUpTest, TheFirstStartGoesThroughLoadingToTheTitleAndSeedsTheStore) {
     EXPECT_NEAR(Time::Now(), 3.05, 0.05);
     EXPECT_EQ(SceneNavigator::Instance()->BeforeSceneName(), "Loading");
     EXPECT_EQ(bootCalls, (Calls{R"(["checkCanShowGDPR"])", R"(["updateAd",0])"}));
-    for (const auto& [key, value] : {std::pair{"KEY_STAR_OF_STAGE_1", 0}, {"KEY_UNLOCKED_LEVEL_GROUP", 1}, {"KEY_NEARLY_STAGE", 1}, {"key_retention_count", 0}})
+    for (const auto& [key, value] : {std::pair{"KEY_STAR_OF_STAGE_1", 0},
+                                     {"KEY_UNLOCKED_LEVEL_GROUP", 1},
+                                     {"KEY_NEARLY_STAGE", 1},
+                                     {"key_retention_count", 0}})
         EXPECT_EQ(Prefs::GetInt(key, -1), value) << key;
     EXPECT_TRUE(Prefs::HasKey("key_install_date"));
 
@@ -44,7 +47,9 @@ TEST_F(StartUpTest, RetentionIsReportedOnceForEachNewWholeDay) {
     const std::int64_t installed = Device::Current().LocalMicroseconds();
     for (const auto& [days, reported] : {std::pair{0.9, 0}, {3.9, 3}, {3.95, 0}, {4.2, 4}, {-6.5, 6}}) {
         Launch({.device = {.clock = [now = installed + std::int64_t(days * 86400e6)] { return now; }}});
-        EXPECT_EQ(bootCalls.front(), reported ? R"(["reportRetentionCount",)" + std::to_string(reported) + "]" : R"(["checkCanShowGDPR"])") << days;
+        EXPECT_EQ(bootCalls.front(),
+                  reported ? R"(["reportRetentionCount",)" + std::to_string(reported) + "]" : R"(["checkCanShowGDPR"])")
+            << days;
         player->GetEngine().Quit();
     }
 }

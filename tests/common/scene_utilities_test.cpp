@@ -16,14 +16,18 @@ TEST_F(SceneUtilitiesTest, DeployersPlaceTheirChildren) {
         {"CircleDeployer: {radius: 2}", {{2, 0}, {0, 2}, {0, -2}, {-2, 0}}},
     };
     for (const auto& [deployer, places] : cases) {
-        Load("objects: [{name: Group, at: [5, 5], " + deployer + ", children: [{name: B}, {name: A}, {name: C}, {name: D}]}]");
+        Load("objects: [{name: Group, at: [5, 5], " + deployer +
+             ", children: [{name: B}, {name: A}, {name: C}, {name: D}]}]");
         SendMessage("Group", "Deploy");
-        for (int i = 0; i < 4; ++i) EXPECT_LT(Distance(Find("Group").Child(i)->LocalPosition(), places[i]), 1e-4) << deployer << i;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_LT(Distance(Find("Group").Child(i)->LocalPosition(), places[i]), 1e-4) << deployer << i;
     }
 }
 
 TEST_F(SceneUtilitiesTest, AFlipBookKeepsItsRealPaceInSlowMotionAndWrapsRound) {
-    Load("objects: [{name: Book, SpriteRenderer: {}, FrameByFrame: {stringFormat: 'Udon/Sprite/Strand/0{0}', from: 1, to: 3, interval: 0.99, ignoreTimeScale: true}}]");
+    Load(
+        "objects: [{name: Book, SpriteRenderer: {}, FrameByFrame: {stringFormat: 'Udon/Sprite/Strand/0{0}', from: 1, "
+        "to: 3, interval: 0.99, ignoreTimeScale: true}}]");
     Time::SetScale(0.5f);
     Pass(0.5f);
     for (const char* name : {"", "01", "02", "03", "01"}) {
@@ -35,8 +39,9 @@ TEST_F(SceneUtilitiesTest, AFlipBookKeepsItsRealPaceInSlowMotionAndWrapsRound) {
 TEST_F(SceneUtilitiesTest, FogNeverRunsOutAndASwitchedPositionIsOneOfItsEnds) {
     std::set<float> ends;
     for (int round = 0; round < 8; ++round) {
-        Load("objects: [{name: A}, {name: B, at: [27, 0]}, {SpawnFog: {fogsList: [A, B]}},"
-             "{RandomPosition: {shouldSwitch: true, fromPosition: [1, 0, 0], toPosition: [4, 0, 0]}}]");
+        Load(
+            "objects: [{name: A}, {name: B, at: [27, 0]}, {SpawnFog: {fogsList: [A, B]}},"
+            "{RandomPosition: {shouldSwitch: true, fromPosition: [1, 0, 0], toPosition: [4, 0, 0]}}]");
         Pass(60);
         EXPECT_LT(std::abs(Find("A").Position().x), 30);
         EXPECT_NEAR(Distance(Find("A").Position(), Find("B").Position()), 27, 0.2);
@@ -46,8 +51,9 @@ TEST_F(SceneUtilitiesTest, FogNeverRunsOutAndASwitchedPositionIsOneOfItsEnds) {
 }
 
 TEST_F(SceneUtilitiesTest, RemovingTheDressingShowsTheBarsAndTimedObjectsGo) {
-    Load("objects: [{NGTemplateManager: {}}, {AutoRemove: {duration: 1}},"
-         "{name: Bar, SpriteRenderer: {enabled: false}, children: [{name: BarNew, children: [{name: BarNewEnd}]}]}]");
+    Load(
+        "objects: [{NGTemplateManager: {}}, {AutoRemove: {duration: 1}},"
+        "{name: Bar, SpriteRenderer: {enabled: false}, children: [{name: BarNew, children: [{name: BarNewEnd}]}]}]");
     SendMessage("NGTemplateManager", "RemoveAllBarNew");
     EXPECT_EQ(Find("Bar").ChildCount(), 0);
     EXPECT_TRUE(Find<SpriteRenderer>("Bar").IsEnabled());

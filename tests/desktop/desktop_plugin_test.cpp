@@ -14,7 +14,9 @@ TEST_F(DesktopPluginTest, AVideoCoversTheGameHoldsItsTimeAndRewardsOnlyAtItsEnd)
     Plugin::Install(std::make_unique<DesktopPlugin>());
     const Tracked owner;
     int rewards = 0;
-    const auto ask = [&] { PlatformManager::GetInstance().showAd(PlatformManager::TYPE_AD_ReAward, &owner, [&] { ++rewards; }); };
+    const auto ask = [&] {
+        PlatformManager::GetInstance().showAd(PlatformManager::TYPE_AD_ReAward, &owner, [&] { ++rewards; });
+    };
     const auto topmost = [] { return Pointers::WidgetAt(Device::Current().ScreenSize() / 2.f)->Object().Name(); };
 
     Time::SetScale(0.5f);

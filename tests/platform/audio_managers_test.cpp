@@ -10,7 +10,9 @@ namespace {
 class AudioManagersTest : public MediaTest {
 protected:
     void StartUp() {
-        Load("objects: [{name: Music, MusicStarter: {track: First}, BGMManager: {}}, {name: Effects, SEManager: {}, ClickSound: {effect: Beep}}]");
+        Load(
+            "objects: [{name: Music, MusicStarter: {track: First}, BGMManager: {}}, {name: Effects, SEManager: {}, "
+            "ClickSound: {effect: Beep}}]");
         SceneObject::Create("SceneNavigator")->Add<SceneNavigator>();
         Frames();
     }
@@ -18,7 +20,8 @@ protected:
     static AudioSource& Music() { return Find<AudioSource>("Music"); }
     static std::string Track() { return Music().IsPlaying() ? Music().Clip().Name() : ""; }
     static long Effects() {
-        return std::ranges::count_if(Find("Effects").GetAll<AudioSource>(), [](const auto& source) { return source->IsPlaying(); });
+        return std::ranges::count_if(Find("Effects").GetAll<AudioSource>(),
+                                     [](const auto& source) { return source->IsPlaying(); });
     }
 };
 

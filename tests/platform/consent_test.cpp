@@ -34,7 +34,11 @@ TEST_F(ConsentTest, ARepeatedRequestDoesNotUndoARefusalThatIsBeingSaved) {
 TEST_F(ConsentTest, ThePolicyLinkOpensWebAddressesOnly) {
     for (const std::string address : {"file:///etc/passwd", "https://example.org/privacy"}) {
         Launch();
-        Scenes::Open("Test", Data::Parse("objects: [{use: UI/Screen, children: [{use: Platform/Consent, with: {policy: '" + address + "'}}]}]", "test.yaml"), false);
+        Scenes::Open("Test",
+                     Data::Parse("objects: [{use: UI/Screen, children: [{use: Platform/Consent, with: {policy: '" +
+                                     address + "'}}]}]",
+                                 "test.yaml"),
+                     false);
         Run(ASK + "tap Next\ntap OpenLink");
     }
     EXPECT_EQ(opened, Calls{"https://example.org/privacy"});

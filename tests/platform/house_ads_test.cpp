@@ -9,7 +9,9 @@ namespace {
 using HouseAdsTest = GameTest;
 
 TEST_F(HouseAdsTest, TheAdLeadsToItsStoreUntilThePluginSwitchesItOffForGood) {
-    const std::string ad = "{use: Platform/HouseAd, HouseAdsController: {storeLinks: ['http://a', 'http://a', 'http://a', 'http://a', 'http://a', 'http://a']}}";
+    const std::string ad =
+        "{use: Platform/HouseAd, HouseAdsController: {storeLinks: ['http://a', 'http://a', 'http://a', 'http://a', "
+        "'http://a', 'http://a']}}";
     Run("message NativeManager HideHouseAds");
     EXPECT_FALSE(UserData::ShouldHideHouseAds()) << "no ad was there to hear it";
     Show(ad);
@@ -39,7 +41,8 @@ using PromoVideoTest = MediaTest;
 
 TEST_F(PromoVideoTest, ItPlaysEachTimeItIsShownAndItsFrameNeedsAClip) {
     for (const std::string videos : {"", "RedGreenBlue"}) {
-        Load("objects: [{name: Promo, PromoVideoOffline: {videos: [" + videos + "], videoPlayer: Player, frame: Frame}, children: [{name: Frame}, {name: Player, VideoPlayer: {}}]}]");
+        Load("objects: [{name: Promo, PromoVideoOffline: {videos: [" + videos +
+             "], videoPlayer: Player, frame: Frame}, children: [{name: Frame}, {name: Player, VideoPlayer: {}}]}]");
         SendMessage("Promo", "Hide");
         Find("Promo").SetActive(true);
         Frames();

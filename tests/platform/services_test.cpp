@@ -61,18 +61,21 @@ TEST_F(ServicesTest, EachResultCountsAPlayAndMilestonesGoToBothChannels) {
         SceneNavigator::Instance()->OnLoadedScene.Raise(SceneNo::RESULT);
         return TakeCalls();
     };
-    EXPECT_EQ(callsAtPlay(20), (Calls{R"(["ReportSessionPlayCount",20])", R"(["reportToFlurry","PLAY_COUNT:20"])", R"(["reportToFacebookAnalytic","PLAY_COUNT:20"])", R"(["updateAd",0])"}));
+    EXPECT_EQ(callsAtPlay(20), (Calls{R"(["ReportSessionPlayCount",20])", R"(["reportToFlurry","PLAY_COUNT:20"])",
+                                      R"(["reportToFacebookAnalytic","PLAY_COUNT:20"])", R"(["updateAd",0])"}));
     for (const int count : {1, 10, 100, 200, 1'000, 2'000, 100'000}) EXPECT_EQ(callsAtPlay(count).size(), 4u) << count;
     for (const int count : {11, 110, 1'100, 110'000}) EXPECT_EQ(callsAtPlay(count).size(), 2u) << count;
 }
 
 TEST_F(ServicesTest, TheLeaderboardBringsItsAdAndAShareLeavesASecondLater) {
-    Show("{name: Ranking, use: UI/Button, RankingButtonAssistant: {}},"
-         "{name: Share, use: UI/Button, at: [0, 200], TweetButtonAssistant: {location: Result}}");
+    Show(
+        "{name: Ranking, use: UI/Button, RankingButtonAssistant: {}},"
+        "{name: Share, use: UI/Button, at: [0, 200], TweetButtonAssistant: {location: Result}}");
     Run("tap Ranking\ntap Share\nwait 0.9");
     EXPECT_EQ(TakeCalls(), (Calls{R"(["showLeaderBoard",0])", R"(["showOptionalAdRank"])"}));
     Run("wait 0.2");
-    EXPECT_THAT(TakeCalls(), ElementsAre(AllOf(HasSubstr("launchTwitterWithImage"), HasSubstr("#Vermel"), HasSubstr("/Screenshot_Game.png"))));
+    EXPECT_THAT(TakeCalls(), ElementsAre(AllOf(HasSubstr("launchTwitterWithImage"), HasSubstr("#Vermel"),
+                                               HasSubstr("/Screenshot_Game.png"))));
 }
 
 TEST_F(ServicesTest, TheSoundAndVibrationButtonsSwapAndAreRemembered) {

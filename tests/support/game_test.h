@@ -35,7 +35,8 @@ protected:
 
     /// Lays objects over the screen.
     void Show(const std::string& objects) {
-        Scenes::Open("Test", Data::Parse("objects: [{use: UI/Screen, children: [" + objects + "]}]", "test.yaml"), true);
+        Scenes::Open("Test", Data::Parse("objects: [{use: UI/Screen, children: [" + objects + "]}]", "test.yaml"),
+                     true);
         player->Frame();
         TakeCalls();
     }
