@@ -71,8 +71,7 @@ public:
         SceneObject& holder = Lifecycle::NewObject("");
         try {
             for (const ObjectPlan& plan : plans) AddObject(plan, holder);
-            Configure(true);
-            Configure(false);
+            ConfigureAll();
         } catch (const std::exception& failure) {
             const std::string path = _current ? _current->Path().substr(1) : "";
             ForgetIds(holder);
@@ -84,6 +83,12 @@ public:
     }
 
 private:
+    /// A component that has not had its settings yet.
+    struct Pending {
+        Ref<Component> component;
+        const Data* settings;
+    };
+
     void AddObject(const ObjectPlan& plan, SceneObject& parent) {
         SceneObject& object = *SceneObject::Create(plan.Name(), parent);
         _current = object;
@@ -91,32 +96,42 @@ private:
         for (const Data& settings : plan.components) {
             const ComponentFactory factory = FindComponentFactory(settings.key);
             if (!factory) settings.Fail(fmt::format("unknown component \"{}\"", settings.key));
-            _components.emplace_back(object.Add(factory), &settings);
+            _components.push_back({object.Add(factory), &settings});
         }
         for (const ObjectPlan& child : plan.children) AddObject(child, object);
     }
 
-    void Configure(bool builders) {
-        for (const auto& [component, data] : _components) {
-            auto* builder = dynamic_cast<Builder*>(component.Get());
-            if (!component || (builder != nullptr) != builders) continue;
-            _current = component->Object();
-
-            bool isEnabled = true;
-            Settings settings;
-            component->Describe(settings);
-            settings.Add("enabled", isEnabled);
-            settings.Read(*data, &component->Object());
-            component->SetEnabled(isEnabled);
-            if (builder) builder->Build();
+    /// Builders come first, each after what lies below it, which it may copy.
+    void ConfigureAll() {
+        for (Pending& pending : _components) {
+            if (!dynamic_cast<Builder*>(pending.component.Get())) continue;
+            const SceneObject& top = pending.component->Object();
+            for (Pending& other : _components)
+                if (other.component && &other.component->Object() != &top && other.component->Object().IsWithin(top)) Configure(other);
+            Configure(pending);
         }
+        for (Pending& pending : _components) Configure(pending);
+    }
+
+    void Configure(Pending& pending) {
+        const Ref<Component> component = std::exchange(pending.component, {});
+        if (!component) return;
+        _current = component->Object();
+
+        bool isEnabled = true;
+        Settings settings;
+        component->Describe(settings);
+        settings.Add("enabled", isEnabled);
+        settings.Read(*pending.settings, &component->Object());
+        component->SetEnabled(isEnabled);
+        if (auto* builder = dynamic_cast<Builder*>(component.Get())) builder->Build();
     }
 
     static void ForgetIds(SceneObject& holder) {
         for (const auto& object : holder.Subtree(Search::All)) ids->erase(object.Get());
     }
 
-    std::vector<std::pair<Ref<Component>, const Data*>> _components;
+    std::vector<Pending> _components;
     Ref<SceneObject> _current;
 };
 
