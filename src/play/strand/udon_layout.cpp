@@ -1,4 +1,4 @@
-#include "engine/physics/rigidbody.h"
+#include "engine/tween/path.h"
 #include "play/strand/udon.h"
 #include "play/strand/udon_fragment.h"
 
@@ -10,6 +10,7 @@ public:
     void Describe(Settings& settings) override {
         settings.Require("tipOriginal", _tipOriginal);
         settings.Require("path", _path);
+        settings.Add("smooth", _isSmooth);
         settings.Add("isFake", _look.isFake);
         settings.Add("fakeColor", _look.fakeColor);
         settings.Add("isHidden", _look.isHidden);
@@ -18,13 +19,14 @@ public:
     void Build() override {
         _tipOriginal->IsStaticUdon = true;
         _tipOriginal->NoChangeSkin |= _look.isFake;
-        const auto tips = BuildStrandChain(_tipOriginal->Object(), _path, _look);
+        const auto tips = BuildStrandChain(_tipOriginal->Object(), Path(_path, _isSmooth ? PathKind::CatmullRom : PathKind::Linear).Points(), _look);
         if (const auto strand = Get<Udon>()) strand->Adopt(tips, _look);
     }
 
 private:
     Ref<UdonFragment> _tipOriginal;
     std::vector<Vec2> _path;
+    bool _isSmooth = true;
     StrandLook _look;
 };
 REGISTER_COMPONENT(UdonLayout);
