@@ -107,7 +107,8 @@ private:
             if (!dynamic_cast<Builder*>(pending.component.Get())) continue;
             const SceneObject& top = pending.component->Object();
             for (Pending& other : _components)
-                if (other.component && &other.component->Object() != &top && other.component->Object().IsWithin(top)) Configure(other);
+                if (other.component && &other.component->Object() != &top && other.component->Object().IsWithin(top))
+                    Configure(other);
             Configure(pending);
         }
         for (Pending& pending : _components) Configure(pending);

@@ -19,7 +19,8 @@ public:
     void Build() override {
         _tipOriginal->IsStaticUdon = true;
         _tipOriginal->NoChangeSkin |= _look.isFake;
-        const auto tips = BuildStrandChain(_tipOriginal->Object(), Path(_path, _isSmooth ? PathKind::CatmullRom : PathKind::Linear).Points(), _look);
+        const auto tips = BuildStrandChain(
+            _tipOriginal->Object(), Path(_path, _isSmooth ? PathKind::CatmullRom : PathKind::Linear).Points(), _look);
         if (const auto strand = Get<Udon>()) strand->Adopt(tips, _look);
     }
 
