@@ -15,11 +15,12 @@ namespace {
 constexpr std::string_view ENDING = ".ogg";
 
 /// Lends an open file to `use`, unless it is damaged.
-void WithVorbis(const std::string& file, auto use) {
+bool WithVorbis(const std::string& file, auto use) {
     OggVorbis_File vorbis;
-    if (ov_fopen(file.c_str(), &vorbis) != 0) return ReportError("the sound \"" + file + "\" is damaged");
+    if (ov_fopen(file.c_str(), &vorbis) != 0) return false;
     use(vorbis);
     ov_clear(&vorbis);
+    return true;
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ float AudioClip::Length() const {
     static std::map<std::string, float> lengths;
     const auto [entry, isNew] = lengths.try_emplace(_file);
     float& length = entry->second;
-    if (isNew && *this) WithVorbis(_file, [&](OggVorbis_File& vorbis) { length = float(ov_time_total(&vorbis, -1)); });
+    const auto measure = [&](OggVorbis_File& vorbis) { length = float(ov_time_total(&vorbis, -1)); };
+    if (isNew && *this && !WithVorbis(_file, measure)) ReportError("the sound \"" + _file + "\" is damaged");
     return length;
 }
 

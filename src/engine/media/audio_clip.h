@@ -27,8 +27,9 @@ public:
     /// The last part of its path.
     const std::string& Name() const { return _name; }
 
-    // A damaged file is reported, and is silence of no length.
+    /// A damaged file is reported once, and is silence of no length.
     float Length() const;
+    /// Safe on any thread.
     Samples Decode() const;
 
 private:

@@ -2,6 +2,10 @@
 
 namespace vermel {
 
+void AudioSource::OnFrame() {
+    if (_voice) _voice->Poll();
+}
+
 void AudioSource::OnApplicationPause(bool paused) {
     if (_voice) _voice->SetPaused(paused || _state == State::Paused);
 }
@@ -30,7 +34,7 @@ void AudioSource::SetLoop(bool loop) {
 
 void AudioSource::Play() {
     Stop();
-    if (!_clip) return;
+    if (_clip.Length() <= 0) return;
     Mark();
     _state = State::Playing;
     _voice = Speaker::MakeVoice(_clip);

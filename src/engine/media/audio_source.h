@@ -9,6 +9,7 @@ namespace vermel {
 /// play goes the same with and without one.
 class AudioSource : public Component {
 public:
+    void OnFrame() override;
     void OnDisabled() override { Stop(); }
     void OnApplicationPause(bool paused) override;
 

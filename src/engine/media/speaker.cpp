@@ -1,6 +1,8 @@
 #include "engine/media/speaker.h"
 
+#include <future>
 #include <map>
+#include <utility>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -8,12 +10,36 @@
 namespace vermel {
 namespace {
 
+/// A clip's samples on the device. A long clip is decoded in the background, so that music holds up no frame.
+class Sound {
+public:
+    explicit Sound(const AudioClip& clip)
+        : _decoding(std::async(clip.Length() < SHORT_SECONDS ? std::launch::deferred : std::launch::async,
+                               &AudioClip::Decode, clip)) {}
+    ~Sound() { alDeleteBuffers(1, &_buffer); }
+
+    /// 0 until it is ready.
+    ALuint Buffer() {
+        if (!_decoding.valid() || _decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+            return _buffer;
+        const AudioClip::Samples samples = _decoding.get();
+        alGenBuffers(1, &_buffer);
+        alBufferData(_buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
+                     ALsizei(samples.values.size() * sizeof(std::int16_t)), samples.rate);
+        return _buffer;
+    }
+
+private:
+    /// Shorter clips decode in a few milliseconds and must not start late.
+    static constexpr float SHORT_SECONDS = 1;
+
+    std::future<AudioClip::Samples> _decoding;
+    ALuint _buffer = 0;
+};
+
 class DeviceVoice : public Speaker::Voice {
 public:
-    explicit DeviceVoice(ALuint buffer) {
-        alGenSources(1, &_source);
-        alSourcei(_source, AL_BUFFER, ALint(buffer));
-    }
+    explicit DeviceVoice(Sound& sound) : _sound(sound) { alGenSources(1, &_source); }
     ~DeviceVoice() override { alDeleteSources(1, &_source); }
 
     void Adjust(float volume, float pitch, bool loop) override {
@@ -22,7 +48,16 @@ public:
         alSourcei(_source, AL_LOOPING, loop);
     }
 
+    void Poll() override {
+        if (!_isLoaded) SetPaused(_isPaused);
+    }
+
     void SetPaused(bool paused) override {
+        _isPaused = paused;
+        const ALuint buffer = _sound.Buffer();
+        if (buffer == 0) return;
+        if (!std::exchange(_isLoaded, true)) alSourcei(_source, AL_BUFFER, ALint(buffer));
+
         ALint state = AL_STOPPED;
         alGetSourcei(_source, AL_SOURCE_STATE, &state);
         // Told to play, a source that is playing or has ended would start over.
@@ -33,7 +68,10 @@ public:
     }
 
 private:
+    Sound& _sound;
     ALuint _source = 0;
+    bool _isLoaded = false;
+    bool _isPaused = true;
 };
 
 }  // namespace
@@ -46,27 +84,18 @@ public:
     }
 
     ~Output() {
-        for (const auto& [file, buffer] : _buffers) alDeleteBuffers(1, &buffer);
+        _sounds.clear();
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(_context);
         alcCloseDevice(_device);
     }
 
-    ALuint BufferOf(const AudioClip& clip) {
-        ALuint& buffer = _buffers[clip.File()];
-        if (buffer == 0) {
-            const AudioClip::Samples samples = clip.Decode();
-            alGenBuffers(1, &buffer);
-            alBufferData(buffer, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
-                         ALsizei(samples.values.size() * sizeof(std::int16_t)), samples.rate);
-        }
-        return buffer;
-    }
+    Sound& SoundOf(const AudioClip& clip) { return _sounds.try_emplace(clip.File(), clip).first->second; }
 
 private:
     ALCdevice* _device;
     ALCcontext* _context;
-    std::map<std::string, ALuint> _buffers;
+    std::map<std::string, Sound> _sounds;
 };
 
 Speaker::Speaker() {
@@ -79,7 +108,7 @@ Speaker::~Speaker() {
 }
 
 std::unique_ptr<Speaker::Voice> Speaker::MakeVoice(const AudioClip& clip) {
-    return _current && clip ? std::make_unique<DeviceVoice>(_current->BufferOf(clip)) : nullptr;
+    return _current && clip ? std::make_unique<DeviceVoice>(_current->SoundOf(clip)) : nullptr;
 }
 
 }  // namespace vermel

@@ -20,6 +20,8 @@ public:
         virtual void Adjust(float volume, float pitch, bool loop) = 0;
         /// It starts paused.
         virtual void SetPaused(bool paused) = 0;
+        /// Call it each frame: a long clip begins once it has been decoded.
+        virtual void Poll() = 0;
     };
     /// Null when nothing can be heard.
     static std::unique_ptr<Voice> MakeVoice(const AudioClip& clip);

@@ -212,7 +212,8 @@ LayerMask ParticleSystem::SolidLayers() const {
     return layers;
 }
 
-void ParticleSystem::Collide(Particle& particle, Vec2 from, LayerMask layers, std::vector<Ref<SceneObject>>& struck) const {
+void ParticleSystem::Collide(Particle& particle, Vec2 from, LayerMask layers,
+                             std::vector<Ref<SceneObject>>& struck) const {
     const Affine toWorld = ToWorld();
     const auto hit = Physics::Linecast(toWorld.Point(from), toWorld.Point(particle.position), {.layers = layers});
     if (!hit) return;

@@ -23,7 +23,8 @@ const Path& BezierCurve::WorldPath() const {
         const Knot &from = _points[i - 1], &to = _points[i % _points.size()];
         const Vec2 leaving = from.at + from.handle, arriving = to.at + to.backHandle.value_or(-to.handle);
         for (int leg = 1; leg <= LEGS_PER_SPAN; ++leg)
-            line.push_back(Object().ToWorld(BezierPoint(from.at, leaving, arriving, to.at, float(leg) / LEGS_PER_SPAN)));
+            line.push_back(
+                Object().ToWorld(BezierPoint(from.at, leaving, arriving, to.at, float(leg) / LEGS_PER_SPAN)));
     }
     _pathRevision = Object().PoseRevision();
     return _path.emplace(line, PathKind::Linear);

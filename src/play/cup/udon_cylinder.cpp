@@ -1,6 +1,7 @@
 #include "play/cup/udon_cylinder.h"
 
 #include "common/fall_through_catcher.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "play/cup/drag_object.h"
@@ -37,6 +38,7 @@ void ShieldBallsFromParticles() {
         shield->SetLocalScale(ball.LocalScale());
         shield->SetPosition(ball.Position());
         shield->Get<NgFollow>()->SetTarget(ball, true);
+        ParticleSystem::EndAllOnCollision();
     }
 }
 

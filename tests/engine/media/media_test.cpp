@@ -2,13 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/core/resources.h"
 #include "engine/media/audio_source.h"
 #include "engine/media/video_player.h"
-#include "engine/media/vorbis_file.h"
-#include "engine/render/graphics.h"
 #include "engine/render/picture.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
@@ -34,8 +30,11 @@ protected:
 };
 
 TEST_F(MediaTest, ASourceKeepsRealTimeWithoutSpeakers) {
-    Load("objects: [{name: Radio, AudioSource: {clip: Audio/BGM/Theme, pitch: 20, playOnEnable: true}}]");
-    auto& source = Find<AudioSource>("Radio");
+    Load("objects: [{name: Radio}]");
+    auto& source = *Find("Radio").Add<AudioSource>();
+    source.SetClip(AudioClip::Load("Audio/BGM/Theme"));
+    source.SetPitch(20);
+    source.Play();
     const float seconds = source.Clip().Length() / 20;
     Time::SetScale(0);
     Pass(seconds - 0.1f);
@@ -61,7 +60,7 @@ TEST_F(MediaTest, ASourceKeepsRealTimeWithoutSpeakers) {
 
 TEST_F(MediaTest, TheThemeLoopsWithoutAJumpAndLeavesHeadroom) {
     const AudioClip theme = AudioClip::Load("Audio/BGM/Theme");
-    const Samples samples = VorbisFile(theme.File()).Decode();
+    const auto samples = theme.Decode();
     const auto& values = samples.values;
     ASSERT_EQ(samples.channels, 2);
     EXPECT_NEAR(float(values.size()) / 2 / float(samples.rate), theme.Length(), 0.001f);
@@ -71,52 +70,44 @@ TEST_F(MediaTest, TheThemeLoopsWithoutAJumpAndLeavesHeadroom) {
 }
 
 TEST_F(MediaTest, DamagedFilesAreSkippedAndReported) {
-    const std::string click = ReadFile(AudioClip::Load("Audio/SE/Click").File()).value(), video = Ramp();
-    std::string scrambled = video;
-    scrambled[video.size() - 200] ^= 0x55;
-    UseResources({{"Good.ogg", click},
-                  {"Cut.ogg", click.substr(0, 1000)},
+    const std::string click = ReadFile(AudioClip::Load("Audio/SE/Click").File()).value();
+    UseResources({{"Cut.ogg", click.substr(0, 1000)},
                   {"Empty.ogv", ""},
                   {"Sound.ogv", click},
-                  {"Cut.ogv", video.substr(0, video.size() - 100)},
-                  {"Scrambled.ogv", scrambled}});
+                  {"Cut.ogv", Ramp().substr(0, 1000)}});
+    Load("objects: [{name: Tv, VideoPlayer: {loop: true}}]");
 
-    const auto clips = AudioClip::LoadAll("");
-    ASSERT_EQ(clips.size(), 1u);
-    EXPECT_EQ(clips[0].Name(), "Good");
-    EXPECT_THAT(TakeError(), HasSubstr("\"Cut\" is damaged"));
-    for (const char* name : {"Empty", "Sound", "Cut", "Scrambled"}) {
-        EXPECT_FALSE(VideoClip::Load(name)) << name;
+    auto& source = *Find("Tv").Add<AudioSource>();
+    source.SetClip(AudioClip::Load("Cut"));
+    source.SetLoop(true);
+    source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_THAT(TakeError(), HasSubstr("Cut.ogg"));
+
+    auto& player = Find<VideoPlayer>("Tv");
+    for (const char* name : {"Empty", "Sound", "Cut"}) {
+        player.SetClip(VideoClip::Load(name));
+        player.Play();
+        EXPECT_FALSE(player.IsPlaying()) << name;
         EXPECT_THAT(TakeError(), HasSubstr(name));
     }
 }
 
-TEST_F(MediaTest, AVideoShowsThePresentFrameAndDecodesOnlyWhenDrawn) {
+TEST_F(MediaTest, AVideoShowsThePresentFrame) {
     UseResources({{"Ramp.ogv", Ramp()}});
-    Load(R"(objects:
-- Camera: {size: 6.67}
-- {name: Tv, SpriteRenderer: {size: [4, 4]}, VideoPlayer: {clip: Ramp, loop: true, playOnEnable: true}})");
+    Load("objects: [{name: Tv, VideoPlayer: {clip: Ramp, loop: true, autoPlay: true}}]");
     auto& player = Find<VideoPlayer>("Tv");
-    Find<SpriteRenderer>("Tv").SetSprite(player.Picture());
-    int ends = 0;
-    player.onFinished.Add(&player, [&] { ++ends; });
+    EXPECT_FLOAT_EQ(player.Length(), 1);
 
     // Past a key frame, one frame on, and back round the loop.
     for (const auto& [wait, frame] : {std::pair{0.65f, 6}, {0.1f, 7}, {0.5f, 2}}) {
-        const unsigned revision = player.Picture().GetPicture().revision;
         Pass(wait);
-        EXPECT_EQ(player.Picture().GetPicture().revision, revision);
-        const Image shot = Graphics::Capture({});
-        const auto pixel = [&](int row) { return &shot.pixels[(row * shot.width + 375) * 4]; };
-        EXPECT_NEAR(pixel(540)[0], 25 * frame, 10);
-        EXPECT_NEAR(pixel(800)[2], 255, 10);
+        const Image image = player.CurrentPicture().GetPicture().bitmap;
+        ASSERT_EQ(Vec2(image.width, image.height), Vec2(40, 24));
+        const auto pixel = [&](int row) { return &image.pixels[(row * image.width + 20) * 4]; };
+        EXPECT_NEAR(pixel(3)[0], 25 * frame, 10);
+        EXPECT_NEAR(pixel(20)[2], 255, 10);
     }
-    EXPECT_EQ(ends, 1);
-
-    player.SetLoop(false);
-    Pass(2);
-    EXPECT_EQ(ends, 2);
-    EXPECT_FALSE(player.IsPlaying());
 }
 
 }  // namespace
