@@ -159,6 +159,12 @@ Tween Tween::FadeTo(Renderer& renderer, float alpha, float seconds) {
     });
 }
 
+Tween Tween::FadeMaterialTo(Renderer& renderer, float alpha, float seconds) {
+    return Of(renderer, seconds, [&shown = renderer.GetMaterial().tint.a, alpha] {
+        return [&shown, alpha, from = shown](float t) { shown = Lerp(from, alpha, t); };
+    });
+}
+
 Tween Tween::ColorTo(Renderer& renderer, Color color, float seconds) {
     return Of(renderer, seconds, [&renderer, color] {
         return [&renderer, color, from = renderer.GetColor()](float t) { renderer.SetColor(Lerp(from, color, t)); };

@@ -60,6 +60,8 @@ public:
         return ScaleTo(object, Vec2(scale), seconds);
     }
     static Tween FadeTo(Renderer& renderer, float alpha, float seconds);
+    /// The alpha of its material's tint, which multiplies its own.
+    static Tween FadeMaterialTo(Renderer& renderer, float alpha, float seconds);
     static Tween ColorTo(Renderer& renderer, Color color, float seconds);
 
     Tween& With(Ease ease);
