@@ -1,0 +1,61 @@
+#include "gimmicks/hazards/broken_pipe.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween_components.h"
+#include "play/cup/udon_cylinder.h"
+#include "play/game_manager.h"
+#include "save/common_define.h"
+
+namespace vermel {
+
+bool BrokenPipe::BreakIfHit(const Collider& touched) {
+    const auto cup = touched.Object().NameContains(HIT_AREA) ? FindFirst<BrokenPipe>() : nullptr;
+    if (cup) cup->ActiveTween();
+    return bool(cup);
+}
+
+void BrokenPipe::Describe(Settings& settings) {
+    settings.Require("frontPipe", _frontPipe);
+    settings.Require("behintPipe", _behintPipe);
+    settings.Add("splinteringSprite", _splinteringSprite);
+    settings.Add("frontSplinter", _frontSplinter);
+    settings.Add("behintSplinter", _behintSplinter);
+}
+
+void BrokenPipe::Expose(Operations& operations) {
+    operations.Add("ActiveTween", this, &BrokenPipe::ActiveTween);
+}
+
+void BrokenPipe::OnStarted() {
+    constexpr float TALL_SCREEN_FALL = 1.5f;
+    if (!CommonDefine::IsIPhoneX() || ListNeedHide.empty()) return;
+    for (const auto& half : {_frontPipe, _behintPipe})
+        if (const auto fall = half->Get<PositionTween>()) fall->to.y *= TALL_SCREEN_FALL * CommonDefine::GetDeviceScale();
+}
+
+void BrokenPipe::ActiveTween() {
+    for (const auto& extra : ListNeedHide)
+        if (extra) extra->SetActive(false);
+    for (const auto& child : Object().Children())
+        if (child->NameContains("CylinderEffectHard")) child->SetActive(false);
+
+    ShowSplinteredHalves();
+    for (const auto& half : {_frontPipe, _behintPipe})
+        for (const auto& tween : half->GetAll<TweenComponent>()) tween->SetEnabled(true);
+
+    for (const auto& stopped : FindAll<StoppedByCupBreak>()) stopped->OnCupBreak();
+    if (const auto cup = FindFirst<UdonCylinder>()) cup->DestroyCylinder();
+    if (const auto game = GameManager::Instance()) game->GameEnd(false);
+}
+
+void BrokenPipe::ShowSplinteredHalves() {
+    const auto front = _frontPipe->Get<SpriteRenderer>();
+    if (!_splinteringSprite || front->GetSprite().Name() != _splinteringSprite.Name()) return;
+    front->SetSprite(_frontSplinter);
+    _behintPipe->Get<SpriteRenderer>()->SetSprite(_behintSplinter);
+}
+
+REGISTER_COMPONENT(BrokenPipe);
+
+}  // namespace vermel

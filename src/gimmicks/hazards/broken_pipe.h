@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "play/cup/udon_base.h"
+
+namespace vermel {
+
+/// A component that stands down when the cup breaks, such as a thrower of hazards.
+class StoppedByCupBreak {
+public:
+    virtual void OnCupBreak() = 0;
+
+protected:
+    ~StoppedByCupBreak() = default;
+};
+
+/// Breaks the cup part that it is on: the halves fly apart and the level is lost.
+class BrokenPipe : public Component, public BreakableCupPart {
+public:
+    /// Hazards know the cup's walls by this part of a name.
+    static constexpr std::string_view HIT_AREA = "Collider";
+
+    /// Breaks the scene's cup if what a hazard touched is its walls. True when it did.
+    static bool BreakIfHit(const Collider& touched);
+
+    void Describe(Settings& settings) override;
+    void Expose(Operations& operations) override;
+    void OnStarted() override;
+
+    void ActiveTween();
+
+private:
+    void ShowSplinteredHalves();
+
+    Ref<SceneObject> _frontPipe;
+    Ref<SceneObject> _behintPipe;
+    // While the front wears `_splinteringSprite`, the break shows these two in place of the front and the back.
+    Sprite _splinteringSprite;
+    Sprite _frontSplinter;
+    Sprite _behintSplinter;
+};
+
+}  // namespace vermel
