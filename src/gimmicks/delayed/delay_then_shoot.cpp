@@ -19,7 +19,8 @@ public:
 
     void OnStarted() override {
         if (_isRandomObj)
-            _targetRigidBody = InstantiateAt(Random::Pick(_listObjs), _spawnPositon->Position(), Object())->Get<Rigidbody>();
+            _targetRigidBody =
+                InstantiateAt(Random::Pick(_listObjs), _spawnPositon->Position(), Object())->Get<Rigidbody>();
         _targetRigidBody->Object().SetActive(false);
 
         _shoulUpdate = _shouldUseFixedUpdate;

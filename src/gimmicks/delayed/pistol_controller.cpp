@@ -66,10 +66,9 @@ public:
             .Add(Tween::LocalMoveXTo(*_pistol2, SECOND_PISTOL_X, 0.4f));
         for (const Sprite& flag : {_flagSprite2, _flagSprite3})
             show.Wait(0.1f).Call([this, flag] { _pistol2->Get<SpriteRenderer>()->SetSprite(flag); });
-        show.Wait(Random::Range(0.15f, 0.25f))
-            .Call([this] { ActiveMainVermel(); })
-            .Wait(SPAWN_SECONDS)
-            .Call([this] { ShotMainVermel(); });
+        show.Wait(Random::Range(0.15f, 0.25f)).Call([this] { ActiveMainVermel(); }).Wait(SPAWN_SECONDS).Call([this] {
+            ShotMainVermel();
+        });
     }
 
 private:

@@ -26,9 +26,7 @@ public:
     void OnFrame() override {
         if (_isPausing) return;
         switch (_state) {
-            case State::Wait:
-                CountDown(_waitTime, State::FirstMove);
-                break;
+            case State::Wait: CountDown(_waitTime, State::FirstMove); break;
             case State::FirstMove:
                 Move({_goalPoint.x, Object().Position().y});
                 CountDown(_firstMoveTime, State::Rotate);
@@ -38,12 +36,8 @@ public:
                 Move(Object().Position() + Direction(Degrees(_angle)));
                 CountDown(_rotateTime, State::MoveToGoal);
                 break;
-            case State::MoveToGoal:
-                MoveToGoal();
-                break;
-            case State::End:
-                Rotate(NOSE_DOWN);
-                break;
+            case State::MoveToGoal: MoveToGoal(); break;
+            case State::End: Rotate(NOSE_DOWN); break;
         }
     }
 

@@ -31,7 +31,8 @@ void BrokenPipe::OnStarted() {
     constexpr float TALL_SCREEN_FALL = 1.5f;
     if (!CommonDefine::IsIPhoneX() || ListNeedHide.empty()) return;
     for (const auto& half : {_frontPipe, _behintPipe})
-        if (const auto fall = half->Get<PositionTween>()) fall->to.y *= TALL_SCREEN_FALL * CommonDefine::GetDeviceScale();
+        if (const auto fall = half->Get<PositionTween>())
+            fall->to.y *= TALL_SCREEN_FALL * CommonDefine::GetDeviceScale();
 }
 
 void BrokenPipe::ActiveTween() {
