@@ -55,6 +55,10 @@ bool CanBeSkipped(int stage) {
            !CommonDefine::IsClearStage(stage) && !CommonDefine::IsShowHintForStage(stage);
 }
 
+bool IsPausePanelShown() {
+    return GameUIManager::Instance()->PausePanel()->IsActiveSelf();
+}
+
 void MarkSkipped() {
     CommonNativeManager::Instance()->ReportToFacebookAnalytic("Stage_Skip");
     AdManager::Instance()->IsRewardVideoSuccess = true;
@@ -120,6 +124,8 @@ void GameManager::OnApplicationPause(bool paused) {
 
 void GameManager::Pause() {
     if (!std::exchange(_isPlayingGame, false)) return;
+    // The pause button may have stopped time already, and resuming undoes only one stop.
+    if (IsPausePanelShown()) return;
     TimeExtension::SetTimeScale(0);
     GameUIManager::Instance()->PausePanel()->SetActive(true);
     AdManager::Instance()->UpdateAdWithPause(true);
@@ -147,7 +153,10 @@ void GameManager::GameEnd(bool isClear) {
 Routine GameManager::HandOver(int stage, bool isClear) {
     co_await Seconds(isClear ? SECONDS_AFTER_CLEAR : SECONDS_AFTER_FAIL);
     CacheData::SetIsClear(isClear);
-    !isClear&& CanBeSkipped(stage) ? ShowSkipPopup() : ShowResult();
+    if (!isClear && CanBeSkipped(stage))
+        ShowSkipPopup();
+    else
+        ShowResult();
 }
 
 void GameManager::ShowSkipPopup() {
@@ -189,6 +198,8 @@ void GameManager::FinishedPlayingMovieAd(const std::string& isSuccess) {
 }
 
 void GameManager::ShowResult() {
+    // Going to the background pauses the level under a video too.
+    if (IsPausePanelShown()) TimeExtension::RestoreTimeScale();
     SceneNavigator::Instance()->MoveToScene(SceneName::RESULT);
 }
 

@@ -129,10 +129,7 @@ void UdonBase::CheckAddCylinderEffect() {
     Object().SetLocalScaleZ(Object().LocalScale().x);
     for (const auto& part : DecoratedParts()) {
         part->SetLocalScaleZ(part->LocalScale().x);
-        const auto effect =
-            Decorate(*part, fmt::format("Udon/Prefabs/Effect/CylinderEffectHard_{:02}", skin - FIRST_EFFECT_SKIN + 1));
-        if (const auto variants = effect ? effect->Get<CylinderEffectGeneral>() : nullptr)
-            variants->isVacant = IsCylinderCut(part->Name());
+        Decorate(*part, fmt::format("Udon/Prefabs/Effect/CylinderEffectHard_{:02}", skin - FIRST_EFFECT_SKIN + 1));
     }
 }
 
@@ -148,6 +145,7 @@ Ref<SceneObject> UdonBase::Decorate(SceneObject& part, std::string_view template
     const auto original = Resources::Template(templatePath);
     if (!original) return {};
     const auto decoration = _decorations.emplace_back(Instantiate(original, part));
+    if (const auto variants = decoration->Get<CylinderEffectGeneral>()) variants->isVacant = IsCylinderCut(part.Name());
     decoration->SetActive(true);
     return decoration;
 }

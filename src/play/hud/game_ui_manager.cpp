@@ -44,7 +44,7 @@ void GameUIManager::SetStageNoLabel(int stageNo) {
 }
 
 void GameUIManager::ResumeTouched() {
-    GameManager::Instance()->SetPlayingGame(true);
+    if (const auto game = GameManager::Instance(); !game->Outcome()) game->SetPlayingGame(true);
     _pausePanel->SetActive(false);
     TimeExtension::RestoreTimeScale();
     AdManager::Instance()->UpdateAdWithPause(false);
