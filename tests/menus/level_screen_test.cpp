@@ -1,0 +1,84 @@
+#include <sstream>
+
+#include "engine/core/scenes.h"
+#include "engine/storage/prefs.h"
+#include "playtest/script.h"
+#include "support/level_test.h"
+
+namespace vermel {
+namespace {
+
+class LevelScreenTest : public LevelTest {
+protected:
+    void LeaveAndComeBack() {
+        std::istringstream script("background\nforeground\n");
+        std::ostringstream answers;
+        RunScript(*player, script, answers);
+    }
+
+    void ReloadFrom(const std::string& before) {
+        SceneNavigator::Instance()->SetBeforeSceneName(before);
+        Scenes::Load("Game");
+        player->Pass(0.2f);
+    }
+
+    void ReloadWithItemLessonDue() {
+        Prefs::DeleteKey("Key_Show_Tut_Stage4");
+        ReloadFrom("Result");
+    }
+};
+
+TEST_F(LevelScreenTest, OneResumeUndoesThePauseButtonAndTheBackground) {
+    Enter({.stage = 2, .item = LevelPlay::Item::Slow});
+    Tap("PauseButton");
+    EXPECT_EQ(Time::Scale(), 0);
+    LeaveAndComeBack();
+    Tap("ResumeButton");
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.4f);
+    EXPECT_TRUE(Game().IsPlayingGame());
+}
+
+TEST_F(LevelScreenTest, ResumingDoesNotReopenAnEndedLevel) {
+    Enter({.stage = 2});
+    Game().GameEnd(false);
+    LeaveAndComeBack();
+    Tap("ResumeButton");
+    Game().GameEnd(true);
+    EXPECT_EQ(Game().Outcome(), false);
+}
+
+TEST_F(LevelScreenTest, TheHintGreetsAPlayerFromAMenuAndGoesWithTheFingerAtTheFirstTouch) {
+    Enter({.stage = 1});
+    ReloadFrom("Result");
+    EXPECT_FALSE(IsShown("Hint"));
+    ReloadFrom("Title");
+    EXPECT_TRUE(IsShown("Hint") && IsShown("Finger"));
+    player->Down({375, 52});
+    player->Frame();
+    EXPECT_FALSE(IsShown("Hint") || IsShown("Finger"));
+}
+
+TEST_F(LevelScreenTest, TheItemLessonPaysOnceAndLetsTheLevelGoOnEvenAfterARetry) {
+    Enter({.stage = 4});
+    ReloadWithItemLessonDue();
+    LeaveAndComeBack();
+    Tap("RetryButton");
+    player->Pass(2);
+    EXPECT_EQ(Time::Scale(), 0);
+    for (const char* button : {"ShowPopup", "RewardCoind", "ShopCloseTouched"}) Tap(button);
+    EXPECT_EQ(UserData::Coin(), 200);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    ReloadFrom("Result");
+    EXPECT_FALSE(IsShown("Tutorial"));
+}
+
+TEST_F(LevelScreenTest, TheHardModeHasNoItemLesson) {
+    Enter({.mode = CommonDefine::GameMode::Hard, .stage = 4});
+    ReloadWithItemLessonDue();
+    EXPECT_FALSE(IsShown("Tutorial"));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace vermel
