@@ -1,8 +1,5 @@
-#include <sstream>
-
 #include "engine/core/scenes.h"
 #include "engine/storage/prefs.h"
-#include "playtest/script.h"
 #include "support/level_test.h"
 
 namespace vermel {
@@ -11,9 +8,10 @@ namespace {
 class LevelScreenTest : public LevelTest {
 protected:
     void LeaveAndComeBack() {
-        std::istringstream script("background\nforeground\n");
-        std::ostringstream answers;
-        RunScript(*player, script, answers);
+        for (const bool isAway : {true, false}) {
+            player->GetEngine().SetInBackground(isAway);
+            player->Frame();
+        }
     }
 
     void ReloadFrom(const std::string& before) {

@@ -125,6 +125,8 @@ public:
             const std::string operation = arguments.Word();
             Engine::PostMessage(object, operation, arguments.Rest());
             _player.Frame();
+        } else if (command == "stage") {
+            CacheData::SetStageNo(int(arguments.Number()));
         } else if (command == "scene") {
             const std::string scene = arguments.Word();
             Scenes::Load(scene);
