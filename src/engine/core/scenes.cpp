@@ -60,6 +60,10 @@ void Scenes::Unload(std::string_view name) {
     state->requests.push_back({Request::Kind::Unload, std::string(name)});
 }
 
+void Scenes::DropRequests() {
+    state->requests.clear();
+}
+
 void Scenes::KeepAcrossLoads(SceneObject& object) {
     Lifecycle::Place(object, nullptr, Lifecycle::KEPT, true);
 }

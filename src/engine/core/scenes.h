@@ -18,6 +18,8 @@ public:
     static void Load(std::string_view name);
     static void LoadAdditive(std::string_view name);
     static void Unload(std::string_view name);
+    /// Forgets the loads and unloads not yet carried out.
+    static void DropRequests();
     /// Moves an object to the top and lets it survive every load.
     static void KeepAcrossLoads(SceneObject& object);
 

@@ -7,7 +7,17 @@ namespace vermel {
 namespace {
 
 constexpr float GRAVITY = -9.81f;
-constexpr float SUB_STEP = Time::FixedStep() / PhysicsWorld::SUB_STEPS;
+constexpr float LONGEST_BULLET_MOVE = 0.05f;  // In a sub-step.
+constexpr int MOST_SUB_STEPS = 48;
+
+/// The solver stops a bullet's victims one by one, without their joints, so a long move would tear a chain apart.
+int SubStepsFor(const b2World& solver) {
+    float fastest = 0;
+    for (const b2Body* body = solver.GetBodyList(); body; body = body->GetNext())
+        if (body->IsBullet()) fastest = std::max(fastest, body->GetLinearVelocity().Length());
+    const float needed = std::min(std::ceil(fastest * Time::FixedStep() / LONGEST_BULLET_MOVE), float(MOST_SUB_STEPS));
+    return std::max(PhysicsWorld::SUB_STEPS, int(needed));
+}
 
 PerRun<std::unique_ptr<PhysicsWorld>> current;
 
@@ -98,11 +108,13 @@ void PhysicsWorld::Step() {
     PrepareStep();
 
     std::vector<Ref<Joint>> broken;
-    for (int i = 0; i < SUB_STEPS; ++i) {
-        _solver.Step(SUB_STEP, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    const int subSteps = SubStepsFor(_solver);
+    const float subStep = Time::FixedStep() / float(subSteps);
+    for (int i = 0; i < subSteps; ++i) {
+        _solver.Step(subStep, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
         SampleTriggers();
         for (const auto& joint : _joints)
-            if (joint->BreakIfOverloaded(SUB_STEP)) broken.emplace_back(joint->Owner());
+            if (joint->BreakIfOverloaded(subStep)) broken.emplace_back(joint->Owner());
     }
     _solver.ClearForces();
     for (b2Contact* contact = _solver.GetContactList(); contact; contact = contact->GetNext())

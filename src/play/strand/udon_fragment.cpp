@@ -99,6 +99,8 @@ void UdonFragment::OnTriggerEnter(Collider& other) {
 
 void UdonFragment::OnTriggerStay(Collider& other) {
     if (!_isGoal || Object().Layer() == LayerNo::CAUGHT_UDON || !other.Object().HasTag(TagName::GOAL_POINT)) return;
+    // A flung tip may have left again within the step, and would be shut out.
+    if (!other.Bounds().Contains(Get<Rigidbody>()->Position())) return;
     // From now on the cup's lid holds this tip against flicks. Any sooner, and a strand that hangs mostly outside could
     // neither slide in nor fall.
     if (const auto strand = Strand(); strand && strand->IsMostlyIn()) Object().SetLayer(LayerNo::CAUGHT_UDON);
