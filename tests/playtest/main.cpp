@@ -6,6 +6,7 @@
 #include "engine/host/asset_folder.h"
 #include "playtest/check.h"
 #include "playtest/level_reports.h"
+#include "playtest/monkey.h"
 #include "playtest/script.h"
 
 namespace vermel {
@@ -76,6 +77,12 @@ int Main(int argc, char** argv) {
     AddLevelVerb(app, "bench", "Times levels", survey).callback([&] {
         PrintBench(survey.play, survey.stages, std::cout);
     });
+
+    float minutes = 1;
+    auto* monkey = app.add_subcommand("monkey", "Plays the whole game at random, looking for faults");
+    monkey->add_option("--seed", setup.seed);
+    monkey->add_option("--minutes", minutes)->check(CLI::PositiveNumber);
+    monkey->callback([&] { RunMonkey(setup, minutes, std::cout); });
 
     ContactSheet sheet;
     std::string sheetFile;
