@@ -31,7 +31,8 @@ public:
                 Inspect();
             }
         } catch (const std::exception& failure) {
-            throw Error(fmt::format("at {:.0f} s in {}: {}; after: {}", Time::UnscaledNow(), fmt::join(Scenes::LoadedNames(), "+"), failure.what(), fmt::join(_deeds, ", ")));
+            throw Error(fmt::format("at {:.0f} s in {}: {}; after: {}", Time::UnscaledNow(),
+                                    fmt::join(Scenes::LoadedNames(), "+"), failure.what(), fmt::join(_deeds, ", ")));
         }
         out << fmt::format("Nothing found. Scenes seen: {}\n", fmt::join(_scenesSeen, " "));
     }
@@ -50,7 +51,8 @@ private:
             Note(roll % 3 == 0 ? "video close" : "video watch");
             _player.GetPlugin().FinishVideo(roll % 3 != 0);
         } else if (roll < 5) {
-            const std::array messages{"StartInterstial", "FinishInterstial", "ShowGDRP", "HideHouseAds", "OnInitNative"};
+            const std::array messages{"StartInterstial", "FinishInterstial", "ShowGDRP", "HideHouseAds",
+                                      "OnInitNative"};
             Note(messages[_random.Range(0, int(messages.size()))]);
             Engine::PostMessage("NativeManager", _deeds.back());
         } else if (roll < 30 && game && game->IsPlayingGame() && Time::Scale() > 0 && buttons.size() <= 2) {
@@ -71,7 +73,8 @@ private:
     void Inspect() {
         const double now = Time::UnscaledNow();
         if (!ReachableButtons().empty() || _player.GetPlugin().IsShowingVideo()) _lastWayOn = now;
-        if (Time::Scale() > 0 || Scenes::IsLoaded(SceneName::GAME) || Scenes::IsLoaded(SceneName::YVM_GAME)) _lastUnfrozen = now;
+        if (Time::Scale() > 0 || Scenes::IsLoaded(SceneName::GAME) || Scenes::IsLoaded(SceneName::YVM_GAME))
+            _lastUnfrozen = now;
         if (now - _lastWayOn > LONGEST_WITHOUT_BUTTON) throw Error("there is no way on");
         if (now - _lastUnfrozen > LONGEST_FROZEN_MENU) throw Error("a menu is left at time scale 0");
         for (const std::string& scene : Scenes::LoadedNames()) _scenesSeen.insert(scene);
@@ -94,6 +97,8 @@ private:
 
 }  // namespace
 
-void RunMonkey(const GameSetup& setup, float minutes, std::ostream& out) { Monkey(setup).Run(minutes, out); }
+void RunMonkey(const GameSetup& setup, float minutes, std::ostream& out) {
+    Monkey(setup).Run(minutes, out);
+}
 
 }  // namespace vermel
