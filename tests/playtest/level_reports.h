@@ -38,6 +38,16 @@ struct ContactSheet {
     bool marks = false;
 };
 
+/// The end of one play as numbered pictures, 0001.png and on, from which to make a video.
+struct Film {
+    static constexpr int PICTURES_A_SECOND = 30;
+
+    void Write(const LevelPlay& play, const std::string& folder) const;
+
+    float seconds = 4;
+    float scale = 0.5f;
+};
+
 /// Prints a line a stage: the time to load, the time to simulate a frame, and the most draw calls of a frame.
 void PrintBench(LevelPlay play, Span stages, std::ostream& out);
 

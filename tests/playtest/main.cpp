@@ -93,6 +93,17 @@ int Main(int argc, char** argv) {
     sheetVerb.add_flag("--marks", sheet.marks, "Adds colliders and authoring marks");
     sheetVerb.callback([&] { sheet.Write(survey.play, survey.stages, sheetFile); });
 
+    Film film;
+    std::string filmFolder;
+    auto& filmVerb = AddLevelVerb(app, "film", "Writes the frames of a play of the first stage", survey);
+    filmVerb.add_option("--out", filmFolder, "A folder")->required()->check(CLI::ExistingDirectory);
+    filmVerb.add_option("--seconds", film.seconds, "At most, up to the play's end")->check(CLI::PositiveNumber);
+    filmVerb.add_option("--scale", film.scale)->check(CLI::Range(0.05, 2.0));
+    filmVerb.callback([&] {
+        survey.play.stage = survey.stages.first;
+        film.Write(survey.play, filmFolder);
+    });
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& request) {

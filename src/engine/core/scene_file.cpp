@@ -136,15 +136,25 @@ private:
     Ref<SceneObject> _current;
 };
 
+/// Under the asset folder; empty when there is none.
+std::string FileOf(std::string_view scene) {
+    for (const std::string& folder : Project::Current().sceneFolders) {
+        std::string name = fmt::format("{}/{}.yaml", folder, scene);
+        if (std::error_code unreadable; std::filesystem::exists(Resources::AssetFolder() + "/" + name, unreadable)) return name;
+    }
+    return {};
+}
+
 }  // namespace
 
+bool SceneFile::Exists(std::string_view scene) {
+    return !FileOf(scene).empty();
+}
+
 Data SceneFile::Find(std::string_view scene) {
-    for (const std::string& folder : Project::Current().sceneFolders) {
-        const std::string name = fmt::format("{}/{}.yaml", folder, scene);
-        const std::string path = Resources::AssetFolder() + "/" + name;
-        if (std::error_code unreadable; std::filesystem::exists(path, unreadable)) return Data::Load(path, name);
-    }
-    throw Error(fmt::format("there is no scene \"{}\"", scene));
+    const std::string name = FileOf(scene);
+    if (name.empty()) throw Error(fmt::format("there is no scene \"{}\"", scene));
+    return Data::Load(Resources::AssetFolder() + "/" + name, name);
 }
 
 SceneObject& SceneFile::BuildScene(const Data& file) {

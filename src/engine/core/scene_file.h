@@ -12,6 +12,8 @@ namespace vermel {
 /// told in docs/scenes.md. A mistake throws an `Error` with file, line and object, and leaves nothing behind.
 class SceneFile {
 public:
+    /// The scene has a file.
+    static bool Exists(std::string_view scene);
     /// Reads a scene's file by the scene's name.
     static Data Find(std::string_view scene);
     /// The scene's objects are the children of the one returned.
