@@ -12,7 +12,8 @@ void Film::Write(const LevelPlay& play, const std::string& folder) const {
 
     // The same seed gives the same play, so the first tells when the second ends.
     const LevelPlay::Result rehearsal = play.Run();
-    if (rehearsal.outcome != LevelPlay::Outcome::Clear) throw Error(fmt::format("stage {} was not cleared", play.stage));
+    if (rehearsal.outcome != LevelPlay::Outcome::Clear)
+        throw Error(fmt::format("stage {} was not cleared", play.stage));
 
     const int firstFrame = rehearsal.frames - int(seconds * FRAMES_A_SECOND);
     int pictures = 0;

@@ -140,7 +140,8 @@ private:
 std::string FileOf(std::string_view scene) {
     for (const std::string& folder : Project::Current().sceneFolders) {
         std::string name = fmt::format("{}/{}.yaml", folder, scene);
-        if (std::error_code unreadable; std::filesystem::exists(Resources::AssetFolder() + "/" + name, unreadable)) return name;
+        if (std::error_code unreadable; std::filesystem::exists(Resources::AssetFolder() + "/" + name, unreadable))
+            return name;
     }
     return {};
 }

@@ -26,7 +26,8 @@ public:
     void Expose(Operations& operations) override { operations.Add("OnClick", this, &LevelSelectButton::OnClick); }
 
     void OnStarted() override {
-        _canTap = _stageIndex <= std::max(1, UnlockedStage()) && SceneFile::Exists(fmt::format("Stage{0}", _stageIndex));
+        _canTap =
+            _stageIndex <= std::max(1, UnlockedStage()) && SceneFile::Exists(fmt::format("Stage{0}", _stageIndex));
         Object().SetName(fmt::format("Level{}", _stageIndex));
         _lblDisplay->SetText(std::to_string(_stageIndex));
         _lblDisplay->Object().SetActive(_canTap);

@@ -148,7 +148,8 @@ void TitleManager::CheckUnlock(const Unlock& mode, SceneObject& button, SceneObj
     Start(RunAnimationForButton(&button, &marker, mode.outward, isFirstTime));
 }
 
-Routine TitleManager::RunAnimationForButton(Ref<SceneObject> button, Ref<SceneObject> marker, float outward, bool isFirstTime) {
+Routine TitleManager::RunAnimationForButton(Ref<SceneObject> button, Ref<SceneObject> marker, float outward,
+                                            bool isFirstTime) {
     Tween::KillAll(*button);
     if (isFirstTime) button->SetLocalScale(0);
     co_await EndOfFrame();

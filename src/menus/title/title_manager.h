@@ -32,7 +32,8 @@ private:
     void CheckUnlockDrawMode();
     void CheckUnlock(const Unlock& mode, SceneObject& button, SceneObject& marker);
     /// `outward` is -1 for a button that sways to the left of its marker, 1 for one that sways to the right.
-    static Routine RunAnimationForButton(Ref<SceneObject> button, Ref<SceneObject> marker, float outward, bool isFirstTime);
+    static Routine RunAnimationForButton(Ref<SceneObject> button, Ref<SceneObject> marker, float outward,
+                                         bool isFirstTime);
 
     // For developers.
     void ExposeDeveloperOperations(Operations& operations);
