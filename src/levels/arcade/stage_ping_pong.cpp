@@ -4,8 +4,8 @@
 
 namespace vermel {
 
-/// A switch shoots a ball at the bar that holds the strand. A ball that misses ends in this object's trigger, and the player
-/// gets another.
+/// A switch shoots a ball at the bar that holds the strand. A ball that misses ends in this object's trigger, and the
+/// player gets another.
 class StagePingPong : public Component {
 public:
     void Describe(Settings& settings) override {

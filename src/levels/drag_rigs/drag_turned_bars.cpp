@@ -7,7 +7,8 @@ namespace {
 
 /// Turns a bar with every sideways drag, anticlockwise for one to the right.
 void TurnWithDrags(const Component& owner, Ref<SceneObject> bar, float degreesPerPixel) {
-    FallThroughCatcher::Instance()->onDrag.Add(&owner, [=](Vec2 delta) { bar->SetAngle(bar->Angle() + degreesPerPixel * delta.x); });
+    FallThroughCatcher::Instance()->onDrag.Add(
+        &owner, [=](Vec2 delta) { bar->SetAngle(bar->Angle() + degreesPerPixel * delta.x); });
 }
 
 }  // namespace

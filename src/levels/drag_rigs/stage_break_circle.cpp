@@ -31,7 +31,9 @@ private:
     static constexpr float CLOSING_SPEED = 0.5f;
     static constexpr float PUSH = 0.2f;
 
-    static void PushOut(SceneObject& curve, float distance) { curve.SetLocalPosition(curve.LocalPosition() + Normalized(curve.LocalPosition()) * distance); }
+    static void PushOut(SceneObject& curve, float distance) {
+        curve.SetLocalPosition(curve.LocalPosition() + Normalized(curve.LocalPosition()) * distance);
+    }
 
     void OnDrag(Vec2 delta) {
         const float effort = std::abs(delta.x) * Time::FixedStep();

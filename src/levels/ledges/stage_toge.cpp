@@ -32,7 +32,8 @@ public:
 
     void OnStarted() override {
         Start(FindDrag());
-        for (const auto& object : {_udonSpawnLeft, _udonSpawnRight, _longPrefaps, _shortPrefaps}) object->SetActive(false);
+        for (const auto& object : {_udonSpawnLeft, _udonSpawnRight, _longPrefaps, _shortPrefaps})
+            object->SetActive(false);
         _timeToActiveUdon = Random::Range(6, 9);
         // A level that has already ended is not set going.
         After(SECONDS_BEFORE_START, [this] { _shoulUpdate = !GameManager::Instance()->Outcome(); });
@@ -49,7 +50,8 @@ public:
 
     void OnTriggerEnter(Collider& other) override {
         SceneObject& object = other.Object();
-        if (object.HasTag(TagName::CYLINDER) || object.HasTag(TagName::UDON) || object.HasTag(TagName::GOAL_POINT)) return;
+        if (object.HasTag(TagName::CYLINDER) || object.HasTag(TagName::UDON) || object.HasTag(TagName::GOAL_POINT))
+            return;
         for (const auto& collider : object.GetAllInChildren<Collider>()) collider->SetEnabled(false);
     }
 
@@ -86,10 +88,12 @@ private:
 
     void PrepareColumn() {
         for (int toCome = _timeToActiveUdon; toCome >= 0; --toCome) {
-            while (Random::Range(0, 100) >= 70) Prepare(*_shortPrefaps, "Short", Random::Range(_leftPos.x + 0.5f, _rightPos.x - 0.5f));
+            while (Random::Range(0, 100) >= 70)
+                Prepare(*_shortPrefaps, "Short", Random::Range(_leftPos.x + 0.5f, _rightPos.x - 0.5f));
 
             const bool isLeft = Random::Coin();
-            SceneObject& ledge = Prepare(*_longPrefaps, "Long", (isLeft ? _leftPos : _rightPos).x + Random::Range(-0.5f, 0.5f));
+            SceneObject& ledge =
+                Prepare(*_longPrefaps, "Long", (isLeft ? _leftPos : _rightPos).x + Random::Range(-0.5f, 0.5f));
             ledge.SetAngle(isLeft ? -TILT : TILT);
             if (toCome < SOLID_LONG_LEDGES) continue;
             Destroy(ledge.Get<BoxCollider>());

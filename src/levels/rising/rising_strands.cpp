@@ -76,7 +76,8 @@ private:
             SetRising(false);
             const auto strand = Random::Pick(_listUdon);
             Destroy(strand->TopTip()->Get<FixedJoint>());
-            for (const auto& body : strand->Object().GetAllInChildren<Rigidbody>()) body->SetGravityScale(FALLING_GRAVITY);
+            for (const auto& body : strand->Object().GetAllInChildren<Rigidbody>())
+                body->SetGravityScale(FALLING_GRAVITY);
         });
     }
 };

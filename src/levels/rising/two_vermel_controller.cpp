@@ -4,8 +4,8 @@
 
 namespace vermel {
 
-/// Slides one strand down and another up, ever faster. When the rising one touches this object's trigger it falls, and the
-/// other, which nothing can touch, flies back up and away.
+/// Slides one strand down and another up, ever faster. When the rising one touches this object's trigger it falls, and
+/// the other, which nothing can touch, flies back up and away.
 class TwoVermelController : public Component {
 public:
     void Describe(Settings& settings) override {

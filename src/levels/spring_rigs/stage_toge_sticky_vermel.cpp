@@ -15,7 +15,8 @@ public:
         if (!isReady) return;
         for (const auto& tip : listTips) {
             const Vec2 away = tip ? tip->Position() - rigidbody2D()->Position() : Vec2(maxGravDist);
-            if (Length(away) <= maxGravDist) tip->AddForce(Normalized(away) * (1 - Length(away) / maxGravDist) * maxGravity);
+            if (Length(away) <= maxGravDist)
+                tip->AddForce(Normalized(away) * (1 - Length(away) / maxGravDist) * maxGravity);
         }
     }
 

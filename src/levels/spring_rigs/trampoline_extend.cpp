@@ -55,7 +55,8 @@ private:
 
     void TuneBodies() {
         if (_physicsMaterial)
-            for (const auto& circle : Object().GetAllInChildren<CircleCollider>()) circle->SetMaterial(*_physicsMaterial);
+            for (const auto& circle : Object().GetAllInChildren<CircleCollider>())
+                circle->SetMaterial(*_physicsMaterial);
         _rigidbodies = Object().GetAllInChildren<Rigidbody>();
         for (const auto& body : _rigidbodies) {
             body->SetMass(_mass);

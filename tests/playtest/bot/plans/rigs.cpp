@@ -1,0 +1,53 @@
+#include "playtest/bot/plan.h"
+
+namespace vermel {
+namespace {
+
+/// Of several strands any may drop, so wait between them for one that does.
+void WaitInTheMiddle(const Sight& sight, Intent& intent) {
+    intent.x = 0;
+    for (const Sight::Strand& strand : sight.strands)
+        if (strand.velocity.y < -0.4f && sight.time > 2) intent.x = strand.position.x;
+}
+
+bool IsStrandBelow(const Sight& sight, float y) {
+    return !sight.strands.empty() && sight.strands.front().position.y < y;
+}
+
+// Chasing the strand would turn the rig that it is still on.
+const PlanFor stage181(181, [](const Sight& sight, Intent& intent) {
+    if (!IsStrandBelow(sight, 1)) intent.x = std::min(sight.time * 0.7f, 1.9f);
+});
+
+const PlanFor stage189(189, [](const Sight& sight, Intent& intent) {
+    intent.gain = 1.8f;
+    if (!IsStrandBelow(sight, -0.5f)) intent.x = 2.3f;
+});
+
+const PlanFor stage197(197, [](const Sight&, Intent& intent) { intent.hazards = {"Short"}; });
+
+const PlanFor stage201(201, [](const Sight& sight, Intent& intent) {
+    if (const auto* bell = sight.Find("Bell")) intent.x = bell->position.x;
+});
+
+const PlanFor stage210(210, [](const Sight& sight, Intent& intent) {
+    intent.gain = 0.7f;
+    if (intent.x && !IsStrandBelow(sight, 1.2f)) *intent.x += std::copysign(0.45f, std::sin(sight.time * 14));
+});
+
+const PlanFor stage215(215, WaitInTheMiddle);
+
+const PlanFor stage223(223, [](const Sight& sight, Intent& intent) {
+    if (!IsStrandBelow(sight, 1.9f)) intent.x = 0.3f;
+});
+
+// Serves while the paddle is on its way out of the ball's line.
+const PlanFor stage226(226, [](const Sight& sight, Intent& intent) {
+    const auto* paddle = sight.Find("Paddle");
+    if (sight.Find("Button")) intent.x = paddle->velocity.x > 0 && paddle->position.x > 1.5f ? 2.2f : 1.5f;
+});
+
+const PlanFor stage245(245, WaitInTheMiddle);
+
+}  // namespace
+}  // namespace vermel
