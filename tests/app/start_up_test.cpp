@@ -14,7 +14,7 @@ using StartUpTest = GameTest;
 TEST_F(StartUpTest, TheFirstStartGoesThroughLoadingToTheTitleAndSeedsTheStore) {
     EXPECT_NEAR(Time::Now(), 3.05, 0.05);
     EXPECT_EQ(SceneNavigator::Instance()->BeforeSceneName(), "Loading");
-    EXPECT_EQ(bootCalls, (Calls{R"(["checkCanShowGDPR"])", R"(["updateAd",0])"}));
+    EXPECT_EQ(bootCalls, (Calls{R"(["checkCanShowGDPR"])", R"(["updateAd",0])", R"(["getChannel"])"}));
     for (const auto& [key, value] : {std::pair{"KEY_STAR_OF_STAGE_1", 0},
                                      {"KEY_UNLOCKED_LEVEL_GROUP", 1},
                                      {"KEY_NEARLY_STAGE", 1},

@@ -1,0 +1,113 @@
+#include <fmt/core.h>
+
+#include "app/cache_data.h"
+#include "app/skin_data.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/progress_bar.h"
+#include "engine/ui/ui_root.h"
+#include "save/common_define.h"
+#include "save/skin_trial.h"
+#include "support/game_test.h"
+
+namespace vermel {
+namespace {
+
+using MenusTest = GameTest;
+
+TEST_F(MenusTest, AModeOpensOnlyPastItsLevel) {
+    for (const int unlocked : {15, 16, 100, 101}) {
+        CommonDefine::SetUnlockedStage(unlocked);
+        Run("scene Title\nwait 0.1");
+        EXPECT_EQ(bool(FindObject("DrawMode")), unlocked > 15) << unlocked;
+        EXPECT_EQ(bool(FindObject("HardMode")), unlocked > 100) << unlocked;
+    }
+}
+
+TEST_F(MenusTest, ANewModesButtonSlidesInOnceAndThenOnlySways) {
+    CommonDefine::SetUnlockedStage(16);
+    for (const float leftmost : {-300, 0}) {
+        Run("scene Title");
+        std::vector<float> offsets;
+        for (int frame = 0; frame < 240; ++frame, player->Frame())
+            offsets.push_back(FindObject("DrawMode")->Position().x - FindObject("DrawPlace")->Position().x);
+        EXPECT_NEAR(std::ranges::min(offsets), leftmost, 15);
+        EXPECT_NEAR(std::ranges::max(offsets), 25, 1);
+    }
+}
+
+TEST_F(MenusTest, TheSkinsBadgeNeedsThePriceAndSomethingLeftToBuy) {
+    const auto hasBadge = [&](int coins) {
+        UserData::SetCoin(coins);
+        player->Frame();
+        return bool(FindObject("Alert"));
+    };
+    EXPECT_FALSE(hasBadge(999));
+    for (int id = 2; id <= 11; ++id) UserData::SetOwedSkinCylinder(id), UserData::SetOwedSkinUdon(id);
+    EXPECT_TRUE(hasBadge(1000));
+    UserData::SetOwedSkinUdon(12);
+    EXPECT_FALSE(hasBadge(1000));
+}
+
+TEST_F(MenusTest, ALevelSelectListsItsLevelsAndOpensAtTheCurrentOne) {
+    for (const auto& [scene, last] : {std::pair("LevelSelect", 272), {"LevelSelectHard", 213}}) {
+        for (const int stage : {1, 6, 137, last}) {
+            Run(fmt::format("stage {}\nscene {}\nwait 0.1", stage, scene));
+            const auto tile = FindObject(fmt::format("Level{}", stage));
+            ASSERT_TRUE(tile);
+            EXPECT_EQ(Pointers::WidgetAt(UiRoot::ToScreen().Point(tile->Position())).Get(), tile->Get<Button>().Get())
+                << scene << stage;
+        }
+        EXPECT_FALSE(FindObject(fmt::format("Level{}", last + 1)));
+    }
+}
+
+TEST_F(MenusTest, ABoughtSkinIsWornInPlay) {
+    UserData::SetCoin(1000);
+    Run("tap Skins\ntap Skin3\ntap Back\ntap NormalTouched\nuntil Stage1\nwait 0.5");
+    EXPECT_TRUE(std::ranges::any_of(FindAll<SpriteRenderer>(), [](const auto& renderer) {
+        return renderer->GetSprite() == SkinData::CylinderFront(3);
+    }));
+}
+
+TEST_F(MenusTest, ATrialCountsDownAndItsSkinComesOffForGood) {
+    UserData::SetOwedSkinCylinder(2);
+    UserData::SetLastUseCylinder(2);
+    CommonDefine::SetCurrentCylinderTrial(SkinTrial{4, DateTime::Now().AddDays(1)}.ToText());
+    Run("tap Skins\ntap Skin4\nstate\nexpect 23:59:5");
+    EXPECT_EQ(UserData::SkinCylinder(), 4);
+    EXPECT_FALSE(UserData::IsOwedSkinCylinder(4));
+
+    Run("hours 24\nwait 0.1\ntap Skin4\nwait 0.5\ntap OnNoClick");
+    Launch();
+    EXPECT_EQ(UserData::SkinCylinder(), 2);
+    EXPECT_EQ(CommonDefine::GetCurrentCylinderTrial(), "");
+}
+
+TEST_F(MenusTest, ThePagedMenuOpensAtTheCurrentStageAndStopsAtItsEnds) {
+    UserData::SetHighScore(15);
+    Run("stage 272\nscene ModeSelect\nwait 0.1\nstate\nreject NextTable");
+    EXPECT_EQ(FindObject("Tables")->ChildCount(), 19);
+    Run("stage 16\nscene ModeSelect\nwait 0.1\nstate\nexpect 00016\nreject 00017\nexpect \"1500\"");
+    Run("tap BackTable\nwait 0.4\nstate\nreject BackTable\ntap 00003\nuntil Stage3 1");
+}
+
+TEST_F(MenusTest, TheLoadBarFillsInFourToFiveSecondsBeforeTheLevelCanStart) {
+    Run("scene ModeSelect\ntap Run\nwait 3.8\nstate\nexpect \"buttons\":[]");
+    EXPECT_LT(FindFirst<ProgressBar>()->Value(), 1);
+    Run("wait 1.3");
+    EXPECT_NEAR(FindFirst<ProgressBar>()->Value(), 1, 1e-4);
+    Run("tap LoadEndButtonAssistant\nuntil Stage1 1");
+}
+
+TEST_F(MenusTest, TheDeveloperPanelStopsAtTheFirstStage) {
+    for (const int stage : {2, 1}) {
+        CacheData::SetStageNo(stage);
+        Show("{use: UI/Menu/LevelDeveloperPanel, DeveloperOnly: remove}");
+        Run(fmt::format("state\nexpect True level: {}\ntap PreviousStage", stage));
+        EXPECT_EQ(CacheData::StageNo(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace vermel
