@@ -51,7 +51,8 @@ TEST_P(Script, PlaysToItsEnd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Playtest, Script, ::testing::ValuesIn(ScriptNames()), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Playtest, Script, ::testing::ValuesIn(ScriptNames()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace vermel
