@@ -19,9 +19,11 @@ void BallonUdonSpawn::Describe(Settings& settings) {
 
 Ref<SceneObject> BallonUdonSpawn::CreateUdon() {
     const auto strand = UdonSpawn::CreateUdon();
-    const auto ballon = Instantiate(_isHasCollide ? "Udon/Prefabs/BallonWithCollide" : "Udon/Prefabs/Ballon")->Get<Ballon>();
+    const auto ballon =
+        Instantiate(_isHasCollide ? "Udon/Prefabs/BallonWithCollide" : "Udon/Prefabs/Ballon")->Get<Ballon>();
     const float height = Random::Range(_burstHeightMin, _burstHeightMax);
-    ballon->Init(strand, _color, _velocity, _crosscutLine, {std::abs(_burstBorderX), _isBurst ? height : Ballon::NEVER_BURST});
+    ballon->Init(strand, _color, _velocity, _crosscutLine,
+                 {std::abs(_burstBorderX), _isBurst ? height : Ballon::NEVER_BURST});
     if (_ballonSortingLayerNo != -1)
         ballon->SetBallonImageOrder(_layerNo == -1 ? LayerNo::UDON : _layerNo, _ballonSortingLayerNo);
     return strand;

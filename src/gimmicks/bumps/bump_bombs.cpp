@@ -37,7 +37,9 @@ private:
         Tween::FadeTo(*_impact, 0, FRAME_SECONDS);
     }
 
-    void ShowImpact(int frame) { _impact->SetSprite(Sprite::Load(fmt::format("Udon/Sprite/Dorv/main_ef_bomb_{}", frame))); }
+    void ShowImpact(int frame) {
+        _impact->SetSprite(Sprite::Load(fmt::format("Udon/Sprite/Dorv/main_ef_bomb_{}", frame)));
+    }
 
     Ref<SpriteRenderer> _smoke;
     Ref<SpriteRenderer> _impact;

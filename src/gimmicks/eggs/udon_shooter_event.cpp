@@ -26,7 +26,8 @@ public:
     }
 
 private:
-    static constexpr Event<Vec2>* BREAKS[] = {&BigBalloon::OnBalloonBreak, &BigEgg::OnEggBreak, &BigEggBreak::OnEggBreak};
+    static constexpr Event<Vec2>* BREAKS[] = {&BigBalloon::OnBalloonBreak, &BigEgg::OnEggBreak,
+                                              &BigEggBreak::OnEggBreak};
     static constexpr float SIDEWAYS_PUSH = 30;
     static constexpr float UPWARD_PUSH = 150;
 };
