@@ -126,7 +126,8 @@ public:
 
 private:
     bool HasSkinToBuy() const override {
-        return !RewardOffer::UnownedSkins(SkinKind::Cylinder).empty() || !RewardOffer::UnownedSkins(SkinKind::Udon).empty();
+        return !RewardOffer::UnownedSkins(SkinKind::Cylinder).empty() ||
+               !RewardOffer::UnownedSkins(SkinKind::Udon).empty();
     }
 
     /// The main mode goes on without end; the hard mode does not.
@@ -199,7 +200,8 @@ private:
     }
 
     void CheckAddPopupInformILoveVermel() {
-        if (_stage != CommonDefine::StageUnlockILoveVermelMode || !CommonDefine::ShouldShowPopupUnlockILoveVermel()) return;
+        if (_stage != CommonDefine::StageUnlockILoveVermelMode || !CommonDefine::ShouldShowPopupUnlockILoveVermel())
+            return;
         CommonDefine::SetShouldShowPopupUnlockILoveVermel(false);
         Announce("Udon/Prefabs/PanelInformILoveVermel", DRAW_MODE_BUTTON, "Unlock_DrawMode");
     }

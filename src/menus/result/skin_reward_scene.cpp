@@ -22,7 +22,8 @@ public:
 
     void OnStarted() override {
         const int id = MainManager::Instance()->CurrentSkinReward;
-        for (int i = 0; i < std::ssize(_listEffect); ++i) _listEffect[i]->SetActive(HardMilestones::FIRST_SKIN + i == id);
+        for (int i = 0; i < std::ssize(_listEffect); ++i)
+            _listEffect[i]->SetActive(HardMilestones::FIRST_SKIN + i == id);
         _cylinder->ShowCup(id);
     }
 
