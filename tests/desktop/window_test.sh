@@ -14,7 +14,7 @@ xdotool windowsize --sync "$window" 575 667
 point_at() { xdotool mousemove --window "$window" $((100 + $1 / 2)) $((667 - $2 / 2)); }
 is_cleared() { grep -qs Is_Clear_Stage_1 "$data"/prefs.yaml; }
 
-# The title's play button and the skip offer's "No thanks" are pressed blindly, so a slow machine only takes more rounds.
+# The title's play button is pressed blindly. The result screen has its retry button there, for a machine too slow for one round.
 for _ in 1 2 3 4 5 6; do
     sleep 4
     point_at 375 365

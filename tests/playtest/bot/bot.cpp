@@ -44,8 +44,8 @@ Vec2 Bot::Decide(const Moment& seen) {
 
     // The bot knows its own hand, so it knows where the cup has got to since it last saw it.
     const float cupX = seen.sight.cup.x + (_dragged.x - seen.dragged.x) * intent.gain;
-    const float x =
-        Catcher::Dodge(seen.sight, std::clamp(intent.x.value_or(cupX), -FARTHEST_AIM, FARTHEST_AIM), intent.hazards);
+    const float x = Catcher::Dodge(seen.sight, cupX, std::clamp(intent.x.value_or(cupX), -FARTHEST_AIM, FARTHEST_AIM),
+                                   intent.hazards);
     return {(x - cupX) / intent.gain, intent.lift - _dragged.y};
 }
 

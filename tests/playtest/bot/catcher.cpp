@@ -9,6 +9,7 @@ constexpr float NUDGE_INTERVAL = 0.6f;
 constexpr float RESTING_SPEED = 1.5f;
 
 constexpr float DODGE_SECONDS = 0.9f;
+constexpr float CROSSING_SECONDS = 0.6f;  // The time to react, and to get past.
 constexpr float DODGE_MARGIN = 0.25f;
 constexpr float HALF_SCREEN = 3.4f;
 constexpr float DODGE_STEP = 0.1f;
@@ -55,7 +56,7 @@ std::optional<float> Catcher::Aim(const Sight& sight) {
     return _nudgeTo;
 }
 
-float Catcher::Dodge(const Sight& sight, float x, const std::vector<std::string>& hazards) {
+float Catcher::Dodge(const Sight& sight, float cupX, float x, const std::vector<std::string>& hazards) {
     struct Threat {
         float x, reach, seconds;
     };
@@ -75,8 +76,8 @@ float Catcher::Dodge(const Sight& sight, float x, const std::vector<std::string>
         for (const Threat& threat : threats) {
             if (const float overlap = threat.reach - std::abs(place - threat.x); overlap > 0)
                 total += (100 + 100 * overlap) * (1 + DODGE_SECONDS - threat.seconds);
-            const bool crosses = (place - threat.x) * (sight.cup.x - threat.x) < 0;
-            if (crosses && threat.seconds < DODGE_SECONDS / 2) total += 300;
+            const bool crosses = (place - threat.x) * (cupX - threat.x) < 0;
+            if (crosses && threat.seconds < CROSSING_SECONDS) total += 300;
         }
         return total;
     };

@@ -21,7 +21,7 @@ public:
     /// Where the cup should be; nothing while no real strand shows.
     std::optional<float> Aim(const Sight& sight);
     /// The nearest place to `x` that no hazard is about to hit and that the cup can reach without crossing one.
-    static float Dodge(const Sight& sight, float x, const std::vector<std::string>& hazards);
+    static float Dodge(const Sight& sight, float cupX, float x, const std::vector<std::string>& hazards);
 
 private:
     float _nudgeTo = 0;

@@ -24,7 +24,9 @@ const PlanFor stage189(189, [](const Sight& sight, Intent& intent) {
     if (!IsStrandBelow(sight, -0.5f)) intent.x = 2.3f;
 });
 
-const PlanFor stage197(197, [](const Sight&, Intent& intent) { intent.hazards = {"Short"}; });
+const PlanFor stage197(197, [](const Sight& sight, Intent& intent) {
+    if (!IsStrandBelow(sight, 0.6f)) intent.hazards = {"Short"};
+});
 
 const PlanFor stage201(201, [](const Sight& sight, Intent& intent) {
     if (const auto* bell = sight.Find("Bell")) intent.x = bell->position.x;
