@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+
+#include "app/cache_data.h"
+#include "engine/core/random.h"
+#include "engine/core/scenes.h"
+#include "engine/ui/label.h"
+#include "platform/ad_manager.h"
+#include "playtest/player.h"
+#include "playtest/screen_reader.h"
+#include "save/common_define.h"
+#include "save/user_data.h"
+
+namespace vermel {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
+using Mode = CommonDefine::GameMode;
+
+enum class Outcome { Clear, Fail, Skip };
+
+class ResultTest : public ::testing::Test {
+protected:
+    ResultTest() { player.Frame(); }
+
+    /// Arrives as from a level. The screen's draw between the ordinary and the special rewards is `draw`.
+    void Visit(int stage, Outcome outcome, int draw = 0) {
+        CacheData::SetStageNo(stage);
+        CacheData::SetIsClear(outcome == Outcome::Clear);
+        AdManager::Instance()->IsRewardVideoSuccess = outcome == Outcome::Skip;
+        Scenes::OnLoaded.Add(&*AdManager::Instance(), [draw](int) { RigNextDraw(draw); });
+        Scenes::Load("Result");
+        player.Pass(1.5f);
+    }
+
+    static void RigNextDraw(int draw) {
+        std::uint64_t seed = 0;
+        do Random::Seed(++seed);
+        while (Random::Range(0, 100) != draw);
+        Random::Seed(seed);
+    }
+
+    static std::vector<std::string> Buttons() {
+        std::vector<std::string> names;
+        for (const auto& button : ReachableButtons()) names.push_back(button->Object().Name());
+        return names;
+    }
+
+    void Watch(const std::string& button) {
+        player.Tap(button);
+        player.GetPlugin().FinishVideo(true);
+        player.Pass(0.5f);
+    }
+
+    Player player;
+};
+
+TEST_F(ResultTest, EachOutcomeUnlocksAndOffersWhatItShould) {
+    const struct {
+        Mode mode;
+        int stage;
+        Outcome outcome;
+        int unlocked;
+        bool isRecorded;
+        std::vector<std::string> buttons;
+    } cases[] = {
+        {Mode::Normal, 7, Outcome::Clear, 8, true, {"Next", "Home", "Skins", "RouletteButton"}},
+        {Mode::Normal, 8, Outcome::Fail, 8, false, {"Retry", "Hint", "Home", "Skins", "RouletteButton"}},
+        {Mode::Normal, 9, Outcome::Skip, 10, false, {"Next", "Home", "Skins", "RouletteButton"}},
+        {Mode::Normal, 272, Outcome::Clear, 273, true, {"Next", "Home", "Skins"}},
+        {Mode::Hard, 11, Outcome::Clear, 12, false, {"Next", "Home", "Select", "RetrySmall", "Skins", "RouletteButton"}},
+        {Mode::Hard, 213, Outcome::Skip, 214, false, {"Home", "Select", "RetrySmall", "Skins", "RouletteButton"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        CommonDefine::SetCurrentGameMode(c.mode);
+        CommonDefine::SetUnlockedStage(c.stage);
+        CommonDefine::SetUnlockedStageHard(c.stage);
+        CommonDefine::SetCurrentRewardIndex(1);
+        Visit(c.stage, c.outcome);
+        EXPECT_EQ(CommonDefine::GetUnlockedStage(), c.mode == Mode::Normal ? c.unlocked : c.stage);
+        EXPECT_EQ(CommonDefine::GetUnlockedStageHard(), c.mode == Mode::Hard ? c.unlocked : c.stage);
+        EXPECT_EQ(CommonDefine::IsClearStage(c.stage), c.isRecorded);
+        EXPECT_EQ(CommonDefine::IsShowHintForStage(c.stage), c.outcome == Outcome::Skip);
+        EXPECT_EQ(Buttons(), c.buttons);
+    }
+}
+
+TEST_F(ResultTest, RewardsRotateAndRunningTrialsPassTheirTurn) {
+    const auto offer = [&](int draw) {
+        Visit(1, Outcome::Fail, draw);
+        return Buttons().back();
+    };
+    EXPECT_EQ(offer(0), "RouletteButton");
+    EXPECT_EQ(offer(91), "SpecialRouletteButton");
+    EXPECT_EQ(offer(96), "SpecialGachaButton");
+    EXPECT_EQ(offer(90), "GachaButton");
+    for (int id = 2; id <= 10; ++id) UserData::SetOwedSkinCylinder(id);
+    ASSERT_EQ(offer(0), "CylinderSkinTrial");
+    Watch("CylinderSkinTrial");
+    EXPECT_EQ(UserData::SkinCylinder(), 11);
+    ASSERT_EQ(offer(0), "UdonSkinTrial");
+    Watch("UdonSkinTrial");
+    for (const char* expected : {"RouletteButton", "GachaButton", "RouletteButton", "GachaButton"})
+        EXPECT_EQ(offer(0), expected);
+}
+
+TEST_F(ResultTest, AMilestonePassedOverStillGivesItsSkinOnce) {
+    CommonDefine::SetCurrentGameMode(Mode::Hard);
+    CommonDefine::SetUnlockedStageHard(60);
+    Visit(60, Outcome::Clear);
+    player.Tap("CancelTouched");
+    EXPECT_TRUE(UserData::IsOwedSkinCylinder(13));
+    EXPECT_EQ(UserData::SkinCylinder(), 1);
+
+    Visit(30, Outcome::Clear);
+    player.Tap("UseSkinTouched");
+    EXPECT_EQ(UserData::SkinCylinder(), 12);
+    EXPECT_EQ(CommonDefine::GetNextHardSkin(), 3);
+
+    Visit(30, Outcome::Clear);
+    EXPECT_FALSE(Scenes::IsLoaded("RewardCase"));
+    EXPECT_THAT(ShownTexts(), IsSupersetOf({"2/7", "0/30"}));
+
+    CommonDefine::SetNextHardSkin(7);
+    CommonDefine::SetUnlockedStageHard(212);
+    Visit(212, Outcome::Clear);
+    EXPECT_THAT(ShownTexts(), IsSupersetOf({"6/7", "32/33"}));
+    Visit(213, Outcome::Clear);
+    EXPECT_TRUE(UserData::IsOwedSkinCylinder(18));
+    EXPECT_THAT(ShownTexts(), IsSupersetOf({"All clear!", "More coming soon!"}));
+}
+
+TEST_F(ResultTest, ANewModeIsAnnouncedOnce) {
+    for (const auto& [stage, titleButton] : {std::pair{100, 1}, {15, 2}}) {
+        Visit(stage, Outcome::Fail);
+        EXPECT_THAT(Buttons(), Not(Contains("ToTitle")));
+        Visit(stage, Outcome::Clear);
+        EXPECT_THAT(Buttons(), ElementsAre("CloseButton", "ToTitle"));
+        EXPECT_TRUE(CommonDefine::ShouldRunAnimationFor(titleButton));
+        Visit(stage, Outcome::Clear);
+        EXPECT_THAT(Buttons(), Contains("Next"));
+    }
+}
+
+TEST_F(ResultTest, TheWheelRestsOnThePrizeItPays) {
+    for (const auto& [offerDraw, factor] : {std::pair{0, 1}, {91, 2}}) {
+        Visit(1, Outcome::Fail, offerDraw);
+        for (const auto& [draw, prize] : {std::pair{0, 300}, {3, 250}, {4, 200}, {19, 150}, {20, 100}, {90, 50}, {91, 25}}) {
+            Watch(draw != 0 ? "Again" : factor == 1 ? "RouletteButton" : "SpecialRouletteButton");
+            UserData::SetCoin(0);
+            RigNextDraw(draw);
+            player.Tap("Spin");
+            player.Pass(9);
+            EXPECT_EQ(UserData::Coin(), prize * factor);
+
+            auto amounts = FindAll<Label>();
+            std::erase_if(amounts, [](const auto& label) { return label->Object().Name() != "Amount"; });
+            const auto top = std::ranges::max(amounts, {}, [](const auto& label) { return label->Object().Position().y; });
+            EXPECT_EQ(top->Text(), std::to_string(prize * factor));
+        }
+    }
+}
+
+TEST_F(ResultTest, TheSpecialGachaPaysDoubleAndCanBeLeftAfterAnEarlyVideoIsClosed) {
+    Visit(1, Outcome::Fail, 99);
+    Watch("SpecialGachaButton");
+    player.Tap("Spin");
+    player.Pass(1);
+    RigNextDraw(0);
+    for (int frame = 0; frame < 600 && Buttons().empty(); ++frame) player.Frame();
+    player.Tap("Again");
+    player.GetPlugin().FinishVideo(false);
+    player.Pass(1.1f);
+    player.Tap("NoThanks");
+    EXPECT_THAT(Buttons(), Contains("SpecialGachaButton"));
+    EXPECT_EQ(UserData::Coin(), 600);
+}
+
+}  // namespace
+}  // namespace vermel
