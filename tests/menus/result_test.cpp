@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-
 #include "app/cache_data.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
@@ -71,7 +70,12 @@ TEST_F(ResultTest, EachOutcomeUnlocksAndOffersWhatItShould) {
         {Mode::Normal, 8, Outcome::Fail, 8, false, {"Retry", "Hint", "Home", "Skins", "RouletteButton"}},
         {Mode::Normal, 9, Outcome::Skip, 10, false, {"Next", "Home", "Skins", "RouletteButton"}},
         {Mode::Normal, 272, Outcome::Clear, 273, true, {"Next", "Home", "Skins"}},
-        {Mode::Hard, 11, Outcome::Clear, 12, false, {"Next", "Home", "Select", "RetrySmall", "Skins", "RouletteButton"}},
+        {Mode::Hard,
+         11,
+         Outcome::Clear,
+         12,
+         false,
+         {"Next", "Home", "Select", "RetrySmall", "Skins", "RouletteButton"}},
         {Mode::Hard, 213, Outcome::Skip, 214, false, {"Home", "Select", "RetrySmall", "Skins", "RouletteButton"}},
     };
     for (const auto& c : cases) {
@@ -149,7 +153,8 @@ TEST_F(ResultTest, ANewModeIsAnnouncedOnce) {
 TEST_F(ResultTest, TheWheelRestsOnThePrizeItPays) {
     for (const auto& [offerDraw, factor] : {std::pair{0, 1}, {91, 2}}) {
         Visit(1, Outcome::Fail, offerDraw);
-        for (const auto& [draw, prize] : {std::pair{0, 300}, {3, 250}, {4, 200}, {19, 150}, {20, 100}, {90, 50}, {91, 25}}) {
+        for (const auto& [draw, prize] :
+             {std::pair{0, 300}, {3, 250}, {4, 200}, {19, 150}, {20, 100}, {90, 50}, {91, 25}}) {
             Watch(draw != 0 ? "Again" : factor == 1 ? "RouletteButton" : "SpecialRouletteButton");
             UserData::SetCoin(0);
             RigNextDraw(draw);
@@ -159,7 +164,8 @@ TEST_F(ResultTest, TheWheelRestsOnThePrizeItPays) {
 
             auto amounts = FindAll<Label>();
             std::erase_if(amounts, [](const auto& label) { return label->Object().Name() != "Amount"; });
-            const auto top = std::ranges::max(amounts, {}, [](const auto& label) { return label->Object().Position().y; });
+            const auto top =
+                std::ranges::max(amounts, {}, [](const auto& label) { return label->Object().Position().y; });
             EXPECT_EQ(top->Text(), std::to_string(prize * factor));
         }
     }
