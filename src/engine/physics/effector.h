@@ -59,6 +59,7 @@ class SurfaceEffector : public Effector {
 public:
     float Speed() const;
     void SetSpeed(float speed);
+    void SetForceScale(float scale) { _forceScale = scale; }
 
     void Describe(Settings& settings) override;
 

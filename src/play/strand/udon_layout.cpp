@@ -21,6 +21,7 @@ public:
         _tipOriginal->NoChangeSkin |= _look.isFake;
         const auto tips = BuildStrandChain(
             _tipOriginal->Object(), Path(_path, _isSmooth ? PathKind::CatmullRom : PathKind::Linear).Points(), _look);
+        if (tips.size() > 1) tips.back()->SetName("LastTip");  // So that a file can tie either end.
         if (const auto strand = Get<Udon>()) strand->Adopt(tips, _look);
     }
 
