@@ -1,0 +1,184 @@
+#include "engine/physics/rigidbody.h"
+#include "engine/render/overlay.h"
+#include "play/pieces/rotating_body.h"
+#include "play/spawners/udon_spawn.h"
+
+namespace vermel {
+namespace {
+
+constexpr Rigidbody::Constraints ONLY_TURNING{.freezeX = true, .freezeY = true};
+
+/// Turning clockwise a cup goes all the way over; anticlockwise it counts as tipped from a quarter turn on.
+bool HasTipped(const SceneObject& cup) {
+    const float angle = WrapDegrees(cup.Angle());
+    return angle > 90 && angle <= 180;
+}
+
+void HoldUpsideDown(Rigidbody& cup) {
+    cup.Object().SetAngle(180);
+    cup.SetAngularVelocity(0);
+    cup.SetType(BodyType::Kinematic);
+}
+
+}  // namespace
+
+/// A cup that waits, circles clockwise for a random time, and tips over where it stops.
+class Cup : public RotatingBody {
+public:
+    void Describe(Settings& settings) override {
+        RotatingBody::Describe(settings);
+        settings.Add("waitTime", _waitTime);
+        settings.Add("moveSpeed", _moveSpeed);
+        settings.AddRange("moveTimeMin", _moveTimeMin, "moveTimeMax", _moveTimeMax);
+        settings.Add("centerPoint", _centerPoint);
+        settings.Add("radius", _radius);
+        settings.Add("angle", _angle);
+    }
+
+    void OnCreated() override {
+        _moveTime = Random::Range(_moveTimeMin, _moveTimeMax);
+        _body = Get<Rigidbody>();
+        _body->MovePosition(PointOnCircle());
+        _body->SetConstraints({.freezeRotation = true});
+    }
+
+    void OnFrame() override {
+        _body->SetVelocity({});
+        RotatingBody::OnFrame();
+    }
+
+    void OnDrawMarks(Marks& marks) override { DrawPathMarks(marks); }
+
+protected:
+    void UpdateRotation() override {
+        _body->SetAngularVelocity(0);
+        if ((_waitTime -= Time::Delta()) > 0) return;
+        if ((_moveTime -= Time::Delta()) > 0) {
+            _angle = WrapDegrees(_angle - Time::Delta() * _moveSpeed);
+            _body->MovePosition(PointOnCircle());
+            return;
+        }
+        _body->SetConstraints(ONLY_TURNING);
+        HasTipped(Object()) ? HoldUpsideDown(*_body) : _body->SetAngularVelocity(AngularVelocity());
+    }
+
+    virtual void DrawPathMarks(Marks& marks) {
+        marks.Circle(_centerPoint, 0.3f, {1, 1, 0, 0.5f});
+        marks.Circle(_centerPoint, _radius, {1, 0, 0, 0.5f});
+    }
+
+private:
+    Vec2 PointOnCircle() const { return _centerPoint + Direction(_angle) * _radius; }
+
+    float _waitTime = 0;
+    float _moveSpeed = 0;  // Degrees a second.
+    float _moveTimeMin = 0;
+    float _moveTimeMax = 0;
+    float _moveTime = 0;
+    Vec2 _centerPoint;
+    float _radius = 0;
+    float _angle = 90;
+    Ref<Rigidbody> _body;
+};
+REGISTER_COMPONENT(Cup);
+
+/// The shell game: hides what its child cups hold, swaps them about, lowers them and tips them out.
+class CupShuffler : public PausingObject {
+public:
+    void Describe(Settings& settings) override {
+        settings.Add("waitTime", _waitTime);
+        settings.Add("shuffleTime", _shuffleTime);
+        settings.Add("shuffleSpan", _shuffleSpan);
+        settings.Add("shuffleCount", _shuffleCount);
+        settings.Add("angularVelocity", _angularVelocity);
+        settings.Add("downHeight", _downHeight);
+    }
+
+    void OnCreated() override {
+        _cupList = Object().Children();
+        for (const auto& cup : _cupList) {
+            _goalPointList.push_back(cup->Position());
+            cup->Get<Rigidbody>()->SetType(BodyType::Kinematic);
+        }
+    }
+
+    void OnStarted() override {
+        PausingObject::OnStarted();
+        Start(Play());
+    }
+
+private:
+    static constexpr float SINK_SPEED = 5;
+
+    Routine Play() {
+        co_await Rest(_waitTime);
+        ShowContents(false);
+        for (int pass = 0; pass < _shuffleCount; ++pass) {
+            if (pass > 0) co_await Rest(_shuffleSpan);
+            co_await Shuffle();
+        }
+        if (_shuffleCount > 0 && _downHeight != 0) co_await Sink();
+        co_await Tip();
+        ShowContents(true);
+    }
+
+    Routine NextPlayingFrame() {
+        do co_await Seconds(0);
+        while (_isPausing);
+    }
+
+    Routine Rest(float seconds) {
+        for (; seconds > 0; seconds -= Time::Delta()) co_await NextPlayingFrame();
+    }
+
+    Routine Shuffle() {
+        for (Vec2& goal : _goalPointList) std::swap(goal, _goalPointList[Random::Index(_goalPointList)]);
+        for (float left = _shuffleTime; left > 0;) {
+            co_await NextPlayingFrame();
+            left = std::max(0.f, left - Time::Delta());
+            for (std::size_t i = 0; i < _cupList.size(); ++i)
+                _cupList[i]->SetPosition(Lerp(_goalPointList[i], _cupList[i]->Position(), left / _shuffleTime));
+        }
+        PlaceBelowGoals(0);
+    }
+
+    Routine Sink() {
+        for (float depth = 0; depth < _downHeight; depth += SINK_SPEED * Time::Delta()) {
+            PlaceBelowGoals(depth);
+            co_await NextPlayingFrame();
+        }
+        PlaceBelowGoals(_downHeight);
+    }
+
+    Routine Tip() {
+        for (const auto& cup : _cupList) {
+            cup->Get<Rigidbody>()->SetConstraints(ONLY_TURNING);
+            cup->Get<Rigidbody>()->SetAngularVelocity(_angularVelocity);
+        }
+        while (std::ranges::none_of(_cupList, [](const auto& cup) { return HasTipped(*cup); }))
+            co_await NextPlayingFrame();
+        for (const auto& cup : _cupList) HoldUpsideDown(*cup->Get<Rigidbody>());
+    }
+
+    void PlaceBelowGoals(float depth) {
+        for (std::size_t i = 0; i < _cupList.size(); ++i) _cupList[i]->SetPosition(_goalPointList[i] - Vec2(0, depth));
+    }
+
+    void ShowContents(bool shown) {
+        for (const auto& cup : _cupList)
+            if (const auto spawner = cup->GetInChildren<UdonSpawn>())
+                if (const auto strand = spawner->Object().Child(0)) strand->SetActive(shown);
+    }
+
+    std::vector<Ref<SceneObject>> _cupList;
+    std::vector<Vec2> _goalPointList;
+    float _waitTime = 2;
+    float _shuffleTime = 0;
+    float _shuffleSpan = 0;
+    int _shuffleCount = 0;
+    float _angularVelocity = 0;
+    float _downHeight = 0;
+};
+REGISTER_COMPONENT(CupShuffler);
+
+}  // namespace vermel

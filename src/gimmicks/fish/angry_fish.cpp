@@ -1,0 +1,92 @@
+#include "engine/physics/collider.h"
+#include "gimmicks/fish/hunting_fish.h"
+#include "play/spawners/udon_shooter.h"
+#include "play/strand/udon.h"
+#include "play/strand/udon_fragment.h"
+
+namespace vermel {
+namespace {
+
+constexpr Color EATEN{0, 0, 0, 0};
+
+Ref<SceneObject> FirstVisiblePiece(const Udon& strand) {
+    for (const auto& piece : strand.Object().GetAllInChildren<UdonFragment>())
+        if (piece->Get<SpriteRenderer>()->GetColor().a > 0) return piece->Object();
+    return {};
+}
+
+}  // namespace
+
+/// Eats the first strand that comes near bite by bite, turns aside, and spits out a new one.
+class AngryFish : public HuntingFish {
+public:
+    AngryFish() : HuntingFish(WAIT_TIME_MIN, 0.5f) {}
+
+    void Describe(Settings& settings) override { settings.Require("udonShooter", _udonShooter); }
+
+    void OnStarted() override {
+        if (Random::Coin()) Object().SetPose(Object().Position() * Vec2(-1, 1), Object().Angle() + 180);
+    }
+
+    void OnFrame() override {
+        if (_isFirstTouched)
+            TurnTowards(_lookAtPos, SATED_TURN_RATE * Time::Delta());
+        else
+            Hunt(Time::Delta());
+    }
+
+    void OnTriggerEnter(Collider& other) override {
+        const auto strand = GetUdon(other.Object());
+        if (_isFirstTouched || _udon || !strand) return;
+        _state = State::Look;
+        _udon = FirstVisiblePiece(*strand);
+        // Only tips are bitten, so the pictures between them go at once.
+        for (const auto& piece : strand->Object().GetAllInChildren<UdonFragment>())
+            if (piece->IsDisplayType()) piece->Get<SpriteRenderer>()->SetColor(EATEN);
+    }
+
+    void OnContactEnter(const Contact& contact) override { Bite(contact); }
+    // A fish that is already nosing the strand when its wait ends makes no new contact.
+    void OnContactStay(const Contact& contact) override { Bite(contact); }
+
+private:
+    static constexpr float WAIT_TIME_MAX = 0.25f;
+    static constexpr float WAIT_TIME_MIN = 0.05f;
+    static constexpr float BITE_FORCE = 10;
+    static constexpr Vec2 BITE_LIFT{0, 4};
+    static constexpr float REBOUND = 0.5f;
+    static constexpr float SATED_TURN_RATE = 2;
+
+    void Bite(const Contact& contact) {
+        const auto strand = GetUdon(contact.other.Object());
+        if (_isFirstTouched || _waitLimit > 0 || !strand) return;
+        if (const auto piece = FirstVisiblePiece(*strand)) _udon = piece;
+        if (!_udon) return;
+
+        if (const auto tip = _udon->Get<Rigidbody>()) {
+            tip->AddForce((_velocity + BITE_LIFT) * BITE_FORCE);
+            tip->Get<SpriteRenderer>()->SetColor(EATEN);
+            if (!FirstVisiblePiece(*strand)) FinishMeal(*strand);
+        }
+        BackOff(REBOUND, Random::Range(WAIT_TIME_MIN, WAIT_TIME_MAX));
+    }
+
+    void FinishMeal(Udon& strand) {
+        strand.Delete();
+        _isFirstTouched = true;
+        _lookAtPos = Object().Position() + Vec2(Random::Coin() ? 2 : -2, 1);
+        Destroy(Get<Rigidbody>());
+        for (const auto& collider : Object().GetAllInChildren<Collider>()) collider->SetEnabled(false);
+        After(Random::Range(2.f, 4.f), [this] {
+            _udonShooter->Object().SetPosition(Object().Position());
+            _udonShooter->Shot();
+        });
+    }
+
+    bool _isFirstTouched = false;  // It has eaten its strand whole.
+    Vec2 _lookAtPos;
+    Ref<UdonShooter> _udonShooter;
+};
+REGISTER_COMPONENT(AngryFish);
+
+}  // namespace vermel

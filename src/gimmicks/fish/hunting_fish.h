@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace vermel {
+
+class Udon;
+
+/// A fish that watches a strand from a distance, charges, and backs off again. It swims by its own velocity, not by
+/// physics. Its picture faces right.
+class HuntingFish : public Component {
+public:
+    void OnLateFrame() override;
+
+protected:
+    enum class State { Free, Look, Attack, Back };
+
+    /// `brake` is the part of its speed that a fish keeps each frame while it backs off.
+    HuntingFish(float firstWait, float brake) : _waitLimit(firstWait), _brake(brake) {}
+
+    /// The strand that an object is a piece of.
+    static Ref<Udon> GetUdon(const SceneObject& piece);
+
+    /// A frame of the hunt, lasting `seconds` for the fish. Without a target it stops and waits for the next.
+    void Hunt(float seconds, float watchingPace = 1);
+    void TurnTowards(Vec2 point, float blend);
+    void BackOff(float rebound, float seconds);
+
+    Ref<SceneObject> _udon;
+    State _state = State::Free;
+    Vec2 _velocity;
+    float _waitLimit;  // Seconds before the next charge.
+
+private:
+    void SwimToUdon(float watchingPace);
+
+    float _brake;
+};
+
+}  // namespace vermel
