@@ -1,0 +1,18 @@
+#include <cmath>
+
+#include "playtest/bot/plan.h"
+
+namespace vermel {
+
+namespace {
+
+// The finger moves the slide, whose low end belongs a little short of the frozen cup.
+const PlanFor stage22(22, [start = std::optional<float>()](const Sight& sight, Intent& intent) mutable {
+    constexpr float TROLLEY_TO_CUP = 2.5f;
+    if (const auto* trolley = sight.Find("Trolley"); trolley && !start) start = trolley->position.x;
+    intent.finger = Vec2(start ? sight.cup.x - std::copysign(TROLLEY_TO_CUP, sight.cup.x) - *start : 0, 0);
+});
+
+}  // namespace
+
+}  // namespace vermel
