@@ -1,0 +1,43 @@
+#include <algorithm>
+
+#include "playtest/bot/plan.h"
+
+namespace vermel {
+namespace {
+
+// The forks leave a gap on either side of the bell.
+const PlanFor stage76(76, [](const Sight& sight, Intent& intent) {
+    intent.hazards.clear();
+    if (sight.strands.empty()) intent.x = 1.5f;
+});
+
+const PlanFor stage79(79, [](const Sight&, Intent& intent) { intent.x = intent.x.value_or(0); });
+
+// Follows the hornet's sting.
+const PlanFor stage88(88, [](const Sight& sight, Intent& intent) {
+    const auto* hornet = sight.Find("Hornet");
+    if (hornet && !intent.x) intent.x = std::clamp(hornet->position.x + hornet->velocity.x * 0.7f, -2.5f, 2.5f);
+});
+
+// Heads for the gap in the lowest volley that has not passed yet.
+const PlanFor stage95(95, [](const Sight& sight, Intent& intent) {
+    auto arrows = sight.FindAll("Arrow");
+    std::erase_if(arrows, [&](auto* arrow) { return arrow->name != "Arrow" || arrow->position.y < sight.cup.y + 0.6f; });
+    for (std::size_t i = 1; i < std::min<std::size_t>(arrows.size(), 4); ++i)
+        if (const float left = arrows[i - 1]->position.x, right = arrows[i]->position.x; right - left > 2)
+            intent.x = (left + right) / 2;
+});
+
+const PlanFor stage103(103, [](const Sight& sight, Intent& intent) {
+    intent.hazards.clear();
+    if (sight.strands.empty()) intent.x = 2.1f;
+});
+
+const PlanFor stage171(171, [](const Sight& sight, Intent& intent) {
+    if (const auto* gun = sight.Find("Gun"); gun && !intent.x) intent.x = gun->position.x;
+});
+
+const PlanFor stage219(219, WaitInTheMiddle);
+
+}  // namespace
+}  // namespace vermel
