@@ -20,4 +20,10 @@ Plan PlanFor::Find(int level) {
     return Plans()[level];
 }
 
+void WaitInTheMiddle(const Sight& sight, Intent& intent) {
+    intent.x = 0;
+    for (const Sight::Strand& strand : sight.strands)
+        if (strand.velocity.y < -0.4f && sight.time > 2) intent.x = strand.position.x;
+}
+
 }  // namespace vermel

@@ -32,4 +32,7 @@ struct PlanFor {
     static Plan Find(int level);
 };
 
+/// Of several strands any may drop, so wait between them for one that does.
+void WaitInTheMiddle(const Sight& sight, Intent& intent);
+
 }  // namespace vermel

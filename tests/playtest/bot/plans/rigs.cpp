@@ -3,13 +3,6 @@
 namespace vermel {
 namespace {
 
-/// Of several strands any may drop, so wait between them for one that does.
-void WaitInTheMiddle(const Sight& sight, Intent& intent) {
-    intent.x = 0;
-    for (const Sight::Strand& strand : sight.strands)
-        if (strand.velocity.y < -0.4f && sight.time > 2) intent.x = strand.position.x;
-}
-
 bool IsStrandBelow(const Sight& sight, float y) {
     return !sight.strands.empty() && sight.strands.front().position.y < y;
 }
