@@ -39,9 +39,7 @@ private:
     }
 
     void Shake() {
-        constexpr struct {
-            float angle, seconds;
-        } STROKES[]{{15, 0.125f}, {-15, 0.25f}, {15, 0.25f}, {0, 0.125f}};
+        constexpr struct { float angle, seconds; } STROKES[]{{15, 0.125f}, {-15, 0.25f}, {15, 0.25f}, {0, 0.125f}};
         const auto puff = [this] { Smoke(); };
         Sequence beating(*this);
         for (const auto& stroke : STROKES)

@@ -23,7 +23,8 @@ const PlanFor stage88(88, [](const Sight& sight, Intent& intent) {
 const PlanFor stage95(95, [](const Sight& sight, Intent& intent) {
     intent.hazards.clear();
     auto arrows = sight.FindAll("Arrow");
-    std::erase_if(arrows, [&](auto* arrow) { return arrow->name != "Arrow" || arrow->position.y < sight.cup.y - 0.9f; });
+    std::erase_if(arrows,
+                  [&](auto* arrow) { return arrow->name != "Arrow" || arrow->position.y < sight.cup.y - 0.9f; });
     for (std::size_t i = 1; i < std::min<std::size_t>(arrows.size(), 4); ++i)
         if (const float left = arrows[i - 1]->position.x, right = arrows[i]->position.x; right - left > 2)
             intent.x = (left + right) / 2;
