@@ -13,6 +13,14 @@ const PlanFor stage22(22, [start = std::optional<float>()](const Sight& sight, I
     intent.finger = Vec2(start ? sight.cup.x - std::copysign(TROLLEY_TO_CUP, sight.cup.x) - *start : 0, 0);
 });
 
+// Bobbing is not falling: wait in the middle until a copter really drops its strand.
+const PlanFor stage26(26, [](const Sight& sight, Intent& intent) {
+    constexpr float FALLING_SPEED = 2.5f;
+    intent.x = 0;
+    for (const auto& strand : sight.strands)
+        if (strand.velocity.y < -FALLING_SPEED || strand.position.y < sight.cup.y + 1) intent.x = strand.position.x;
+});
+
 }  // namespace
 
 }  // namespace vermel
