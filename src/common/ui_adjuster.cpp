@@ -1,5 +1,6 @@
 #include "common/ui_adjuster.h"
 
+#include "common/camera_size_adjuster.h"
 #include "engine/host/device.h"
 #include "engine/render/camera.h"
 #include "engine/ui/layout.h"
@@ -37,23 +38,15 @@ float UIAdjuster::Widening(AspectRateType basis) {
     return std::max(1 / GetScreenSizeRate(SizeOf(basis)) - 1, 0.f);
 }
 
-/// Sizes the camera beside it to show the same width on every screen.
-class CameraSizeAdjuster : public UIAdjuster {
-public:
-    void Describe(Settings& settings) override {
-        settings.Add("basisCameraSize", _basisCameraSize);
-        settings.Add("basisAspectRateType", _basisAspectRateType);
-    }
+void CameraSizeAdjuster::Describe(Settings& settings) {
+    settings.Add("basisCameraSize", _basisCameraSize);
+    settings.Add("basisAspectRateType", _basisAspectRateType);
+}
 
-    void AdjustUI() override {
-        UIAdjuster::AdjustUI();
-        Get<Camera>()->SetSize(_basisCameraSize * GetScreenSizeRate(SizeOf(_basisAspectRateType)));
-    }
-
-private:
-    float _basisCameraSize = 6;
-    AspectRateType _basisAspectRateType = AspectRateType::iPhone5;
-};
+void CameraSizeAdjuster::AdjustUI() {
+    UIAdjuster::AdjustUI();
+    Get<Camera>()->SetSize(_basisCameraSize * GetScreenSizeRate(SizeOf(_basisAspectRateType)));
+}
 
 /// Shifts a widget on wide screens: from its anchor if it has one, else from its parent.
 class UIPositionAdjuster : public UIAdjuster {

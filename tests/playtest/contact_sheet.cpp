@@ -9,6 +9,7 @@ namespace vermel {
 namespace {
 
 constexpr int PICTURES_A_ROW = 8;
+constexpr int FRAMES_OF_A_STALL = 600;
 constexpr int GAP = 4;
 constexpr int FIRST_FRAME = 20;
 constexpr int FRAMES_BEFORE_END = 10;
@@ -45,7 +46,10 @@ void ContactSheet::Write(const LevelPlay& setUp, Span stages, const std::string&
         LevelPlay play = setUp;
         play.stage = stages.first + index;
         // The same seed gives the same play, so the first tells when the moments of the second are.
-        const int frames = play.Run().frames;
+        // Of a play that never ends, only the beginning is worth seeing.
+        const LevelPlay::Result first = play.Run();
+        const int frames =
+            first.outcome == LevelPlay::Outcome::Timeout ? std::min(first.frames, FRAMES_OF_A_STALL) : first.frames;
         std::vector<Vec2> trail;
         int moment = 0;
         play.Run([&](int frame) {

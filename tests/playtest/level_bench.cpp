@@ -28,7 +28,7 @@ void PrintBench(LevelPlay play, Span stages, std::ostream& out) {
         double loadMs = player.LastFrameMs();
         std::vector<double> frameMs;
         int drawCalls = 0;
-        PlayToEnd(player, false, [&](int frame) {
+        PlayToEnd(player, {}, [&](int frame) {
             if (frame == 0)
                 loadMs += player.LastFrameMs();
             else

@@ -1,11 +1,19 @@
 #include "playtest/level_play.h"
 
+#include <filesystem>
 #include <iostream>
+
+#include <fmt/core.h>
 
 #include "Scripts/Constants/AutoCreating/SceneName.h"
 #include "app/cache_data.h"
+#include "app/main_manager.h"
+#include "drawmode/level/yvm_game_manager.h"
+#include "drawmode/pencil/pen_progress.h"
 #include "engine/core/scenes.h"
+#include "engine/host/asset_folder.h"
 #include "engine/storage/prefs.h"
+#include "engine/tween/path.h"
 #include "play/game_manager.h"
 #include "playtest/bot/bot.h"
 #include "save/user_data.h"
@@ -16,7 +24,25 @@ namespace {
 constexpr double LONGEST_PLAY = 60;
 constexpr int MOST_FRAMES = 15'000;  // Over a minute of the slowest slow motion: the level must be paused.
 
+template <class Manager, class Act>
+LevelPlay::Result Watch(Player& player, Ref<Manager> game, const std::function<void(int)>& afterFrame, Act act) {
+    const double start = Time::Now();
+    int frames = 0;
+    for (; !game->Outcome() && Time::Now() - start < LONGEST_PLAY && frames < MOST_FRAMES; ++frames) {
+        player.Frame();
+        if (afterFrame) afterFrame(frames);
+        act();
+    }
+    using enum LevelPlay::Outcome;
+    return {!game->Outcome() ? Timeout : *game->Outcome() ? Clear : Fail, float(Time::Now() - start), frames};
+}
+
 }  // namespace
+
+bool LevelPlay::HasLevelFile() const {
+    return std::filesystem::exists(
+        fmt::format("{}/levels/{}{}.yaml", FindAssetFolder(), IsDrawMode() ? "draw/YVM_Stage" : "main/Stage", stage));
+}
 
 void LevelPlay::Enter(Player& player) const {
     Prefs::SetInt("Key_Show_Tut_Stage4", 0);
@@ -26,7 +52,8 @@ void LevelPlay::Enter(Player& player) const {
     if (item == Item::Slow) UserData::SetIsOwedSlowItem(true);
     UserData::SetOwedSkinCylinder(skin);
     UserData::SetSkinCylinder(skin);
-    Scenes::Load(SceneName::GAME);
+    if (stroke == Tracer::Stroke::AcrossHint) MainManager::Instance()->stageUsingHint = stage;
+    Scenes::Load(IsDrawMode() ? SceneName::YVM_GAME : SceneName::GAME);
     player.Frame();
 }
 
@@ -34,27 +61,30 @@ LevelPlay::Result LevelPlay::Run(const std::function<void(int)>& afterFrame) con
     try {
         Player player(setup);
         Enter(player);
-        return PlayToEnd(player, isIdle, afterFrame);
+        return PlayToEnd(player, *this, afterFrame);
     } catch (const std::exception& failure) {
         std::cerr << "stage " << stage << ", seed " << setup.seed << ": " << failure.what() << '\n';
         return {};
     }
 }
 
-LevelPlay::Result PlayToEnd(Player& player, bool isIdle, const std::function<void(int)>& afterFrame) {
-    const auto game = GameManager::Instance();
+LevelPlay::Result PlayToEnd(Player& player, const LevelPlay& how, const std::function<void(int)>& afterFrame) {
+    if (const auto game = GameManager::Instance()) {
+        Bot bot(player);
+        return Watch(player, game, afterFrame, [&] {
+            if (!how.isIdle) bot.Act();
+        });
+    }
+    const auto game = YVMGameManager::Instance();
     if (!game) throw Error("no level is running");
 
-    Bot bot(player);
-    const double start = Time::Now();
-    int frames = 0;
-    for (; !game->Outcome() && Time::Now() - start < LONGEST_PLAY && frames < MOST_FRAMES; ++frames) {
-        player.Frame();
-        if (afterFrame) afterFrame(frames);
-        if (!isIdle) bot.Act();
-    }
-    using enum LevelPlay::Outcome;
-    return {!game->Outcome() ? Timeout : *game->Outcome() ? Clear : Fail, float(Time::Now() - start), frames};
+    Tracer tracer(player, how.isIdle ? Tracer::Stroke::Tap : how.stroke);
+    LevelPlay::Result result = Watch(player, game, afterFrame, [&] { tracer.Act(); });
+    const auto gauge = PenProgress::Instance();
+    if (result.outcome == LevelPlay::Outcome::Clear) result.stars = gauge->starGet;
+    const float threeStarInk = gauge->MaxInk() * float(100 - PenProgress::PERCENT_FOR_THREE_STARS) / 100;
+    result.hintInk = Path(Tracer::HintPoints(), PathKind::Linear).Length() / threeStarInk;
+    return result;
 }
 
 }  // namespace vermel

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "playtest/bot/tracer.h"
 #include "playtest/player.h"
 #include "save/common_define.h"
 
@@ -17,8 +18,14 @@ struct LevelPlay {
         /// Of game time.
         float seconds = 0;
         int frames = 0;
+        /// Of a draw-mode clear.
+        int stars = 0;
+        /// In the draw mode: the hint's length as a part of the ink that still earns three stars.
+        float hintInk = 0;
     };
 
+    bool IsDrawMode() const { return mode == CommonDefine::GameMode::ILoveVermel; }
+    bool HasLevelFile() const;
     /// Sets the stage up and leaves the game with the level about to load.
     void Enter(Player& player) const;
     /// `afterFrame` gets the number of the frame.
@@ -28,11 +35,13 @@ struct LevelPlay {
     CommonDefine::GameMode mode = CommonDefine::GameMode::Normal;
     int stage = 1;
     bool isIdle = false;
+    /// What the bot draws in the draw mode. To draw across the hint, it has bought it.
+    Tracer::Stroke stroke = Tracer::Stroke::Hint;
     Item item = Item::None;
     int skin = 1;
 };
 
 /// Plays the running level to its end, or for a minute of game time. Throws when no level is running.
-LevelPlay::Result PlayToEnd(Player& player, bool isIdle = false, const std::function<void(int)>& afterFrame = {});
+LevelPlay::Result PlayToEnd(Player& player, const LevelPlay& how = {}, const std::function<void(int)>& afterFrame = {});
 
 }  // namespace vermel

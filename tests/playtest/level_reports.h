@@ -19,8 +19,8 @@ struct Span {
 struct LevelSurvey {
     /// Prints a line a play. False when one ended in an error.
     bool PrintPlays(std::ostream& out) const;
-    /// Plays the main and the hard mode with the bot and the main mode untouched, prints a line a level, and tells
-    /// whether all are fair and none is free. Stages without a file are passed over.
+    /// Plays each level in every way that the rules for a good level name, prints a line a level, and tells whether all
+    /// are fair and none is free. Stages without a file are passed over.
     bool Judge(std::ostream& out) const;
 
     LevelPlay play;
@@ -50,5 +50,8 @@ struct Film {
 
 /// Prints a line a stage: the time to load, the time to simulate a frame, and the most draw calls of a frame.
 void PrintBench(LevelPlay play, Span stages, std::ostream& out);
+
+/// Writes a picture of each draw-mode stage as it starts.
+void WriteThumbnails(LevelPlay play, Span stages, const std::string& folder);
 
 }  // namespace vermel

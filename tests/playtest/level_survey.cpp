@@ -1,5 +1,4 @@
 #include <atomic>
-#include <filesystem>
 #include <ostream>
 #include <ranges>
 #include <sstream>
@@ -10,7 +9,6 @@
 #include <unistd.h>
 
 #include "engine/core/error.h"
-#include "engine/host/asset_folder.h"
 #include "playtest/level_reports.h"
 
 namespace vermel {
@@ -25,6 +23,9 @@ constexpr const char* OUTCOME_NAMES[] = {"clear", "fail", "timeout", "error"};
 constexpr int FEWEST_MAIN = 8;
 constexpr int FEWEST_HARD = 6;
 constexpr int MOST_UNTOUCHED = 3;
+constexpr int FEWEST_WOBBLY = 8;
+
+constexpr float LEAST_HINT_INK = 0.75f;
 
 /// Workers take plays off a shared counter. One that dies leaves its play an error and is replaced.
 std::vector<Result> RunAll(const std::vector<LevelPlay>& plays, int jobs) {
@@ -66,6 +67,66 @@ int Count(const std::vector<Result>& results, Outcome outcome) {
     return int(std::ranges::count(results, outcome, &Result::outcome));
 }
 
+struct Verdict {
+    bool isGood;
+    std::string figures;
+};
+
+/// The survey's one level with all its seeds, played as `change` has it.
+std::vector<Result> Play(const LevelSurvey& survey, const std::function<void(LevelPlay&)>& change) {
+    LevelPlay play = survey.play;
+    change(play);
+    return RunAll(WithSeeds(play, survey.seeds), survey.jobs);
+}
+
+float ClearsInTen(const std::vector<Result>& results) {
+    return float(10 * Count(results, Outcome::Clear)) / float(results.size());
+}
+
+float MeanSeconds(const std::vector<Result>& results) {
+    float seconds = 0;
+    for (const Result& result : results) seconds += result.seconds;
+    return seconds / float(results.size());
+}
+
+Verdict JudgeMainLevel(const LevelSurvey& survey) {
+    using enum CommonDefine::GameMode;
+    const bool hasHard = survey.play.stage <= CommonDefine::TotalStageHard;
+    const auto main = Play(survey, [](LevelPlay& play) { play.mode = Normal; });
+    const auto hard = hasHard ? Play(survey, [](LevelPlay& play) { play.mode = Hard; }) : std::vector<Result>();
+    const auto idle = Play(survey, [](LevelPlay& play) { play.mode = Normal, play.isIdle = true; });
+
+    const int errors = Count(main, Outcome::Error) + Count(hard, Outcome::Error) + Count(idle, Outcome::Error);
+    const int timeouts = Count(main, Outcome::Timeout) + Count(hard, Outcome::Timeout);
+    // A level that waits for the player by design waits in every play.
+    const int stalls = Count(idle, Outcome::Timeout) % int(idle.size());
+    return {
+        errors + timeouts + stalls == 0 && ClearsInTen(main) >= FEWEST_MAIN &&
+            (!hasHard || ClearsInTen(hard) >= FEWEST_HARD) &&
+            (survey.play.stage == 1 || ClearsInTen(idle) <= MOST_UNTOUCHED),
+        fmt::format("main {:3}  hard {:>3}  untouched {:3}  {:4.1f} s  errors {}  timeouts {}  untouched timeouts {}",
+                    Count(main, Outcome::Clear), hasHard ? std::to_string(Count(hard, Outcome::Clear)) : "-",
+                    Count(idle, Outcome::Clear), MeanSeconds(main), errors, timeouts, Count(idle, Outcome::Timeout))};
+}
+
+Verdict JudgeDrawLevel(const LevelSurvey& survey) {
+    using enum Tracer::Stroke;
+    const auto traced = Play(survey, [](LevelPlay& play) { play.stroke = Hint; });
+    const auto wobbly = Play(survey, [](LevelPlay& play) { play.stroke = WobblyHint; });
+    const auto bought = Play(survey, [](LevelPlay& play) { play.stroke = AcrossHint; });
+    const auto tapped = Play(survey, [](LevelPlay& play) { play.isIdle = true; });
+
+    const auto threeStars = std::size_t(std::ranges::count(traced, 3, &Result::stars));
+    const int errors = Count(wobbly, Outcome::Error) + Count(tapped, Outcome::Error);
+    const float ink = traced.front().hintInk;
+    return {errors == 0 && threeStars == traced.size() && ClearsInTen(wobbly) >= FEWEST_WOBBLY &&
+                ClearsInTen(bought) == 10 && ClearsInTen(tapped) == 0 && ink >= LEAST_HINT_INK && ink <= 1,
+            fmt::format("three stars {:3}  wobbly {:3}  bought {:3}  tapped {:3}  {:4.1f} s  errors {}  hint takes "
+                        "{:.0f}% of the three-star ink",
+                        threeStars, Count(wobbly, Outcome::Clear), Count(bought, Outcome::Clear),
+                        Count(tapped, Outcome::Clear), MeanSeconds(traced), errors, 100 * ink)};
+}
+
 }  // namespace
 
 Span Span::Parse(const std::string& text) {
@@ -88,46 +149,23 @@ bool LevelSurvey::PrintPlays(std::ostream& out) const {
     }
     const std::vector<Result> results = RunAll(plays, jobs);
     for (std::size_t i = 0; i < plays.size(); ++i)
-        out << fmt::format(R"({{"stage":{},"seed":{},"outcome":"{}","seconds":{:.1f},"stars":0}})", plays[i].stage,
-                           plays[i].setup.seed, OUTCOME_NAMES[int(results[i].outcome)], results[i].seconds)
+        out << fmt::format(R"({{"stage":{},"seed":{},"outcome":"{}","seconds":{:.1f},"stars":{}}})", plays[i].stage,
+                           plays[i].setup.seed, OUTCOME_NAMES[int(results[i].outcome)], results[i].seconds,
+                           results[i].stars)
             << '\n';
     return Count(results, Outcome::Error) == 0;
 }
 
 bool LevelSurvey::Judge(std::ostream& out) const {
-    const int plays = seeds.last - seeds.first + 1;
     bool areAllGood = true;
-    for (int stage = stages.first; stage <= stages.last; ++stage) {
-        if (!std::filesystem::exists(fmt::format("{}/levels/main/Stage{}.yaml", FindAssetFolder(), stage))) continue;
-        const auto run = [&](CommonDefine::GameMode mode, bool isIdle) {
-            LevelPlay each = play;
-            each.stage = stage;
-            each.mode = mode;
-            each.isIdle = isIdle;
-            return RunAll(WithSeeds(each, seeds), jobs);
-        };
-        const bool hasHard = stage <= CommonDefine::TotalStageHard;
-        const auto main = run(CommonDefine::GameMode::Normal, false);
-        const auto hard = hasHard ? run(CommonDefine::GameMode::Hard, false) : std::vector<Result>();
-        const auto idle = run(CommonDefine::GameMode::Normal, true);
-
-        const int errors = Count(main, Outcome::Error) + Count(hard, Outcome::Error) + Count(idle, Outcome::Error);
-        const int timeouts = Count(main, Outcome::Timeout) + Count(hard, Outcome::Timeout);
-        // A level that waits for the player by design waits in every play.
-        const int stalls = Count(idle, Outcome::Timeout) % plays;
-        const bool isGood = errors + timeouts + stalls == 0 &&
-                            10 * Count(main, Outcome::Clear) >= FEWEST_MAIN * plays &&
-                            (!hasHard || 10 * Count(hard, Outcome::Clear) >= FEWEST_HARD * plays) &&
-                            (stage == 1 || 10 * Count(idle, Outcome::Clear) <= MOST_UNTOUCHED * plays);
-        float seconds = 0;
-        for (const Result& result : main) seconds += result.seconds / float(plays);
-        out << fmt::format(
-                   "{:3} of {}: main {:3}  hard {:3}  untouched {:3}  {:4.1f} s  errors {}  timeouts {}  untouched "
-                   "timeouts {}  {}\n",
-                   stage, plays, Count(main, Outcome::Clear), Count(hard, Outcome::Clear), Count(idle, Outcome::Clear),
-                   seconds, errors, timeouts, Count(idle, Outcome::Timeout), isGood ? "ok" : "FALLS SHORT")
-            << std::flush;
-        areAllGood &= isGood;
+    LevelSurvey one = *this;
+    for (one.play.stage = stages.first; one.play.stage <= stages.last; ++one.play.stage) {
+        if (!one.play.HasLevelFile()) continue;
+        const Verdict verdict = play.IsDrawMode() ? JudgeDrawLevel(one) : JudgeMainLevel(one);
+        out << fmt::format("{:3} of {}: {}  {}", one.play.stage, seeds.last - seeds.first + 1, verdict.figures,
+                           verdict.isGood ? "ok" : "FALLS SHORT")
+            << std::endl;
+        areAllGood &= verdict.isGood;
     }
     return areAllGood;
 }

@@ -39,7 +39,8 @@ CLI::App& AddLevelVerb(CLI::App& app, const std::string& name, const std::string
     AddSpan(verb, "--seeds", survey.seeds);
     verb.add_option("--seed", play.setup.seed);
     verb.add_option("--mode", play.mode)
-        ->transform(CLI::CheckedTransformer(std::map<std::string, Mode>{{"main", Mode::Normal}, {"hard", Mode::Hard}}));
+        ->transform(CLI::CheckedTransformer(
+            std::map<std::string, Mode>{{"main", Mode::Normal}, {"hard", Mode::Hard}, {"draw", Mode::ILoveVermel}}));
     verb.add_option("--player", play.isIdle)
         ->transform(CLI::CheckedTransformer(std::map<std::string, bool>{{"bot", false}, {"idle", true}}));
     verb.add_option("--item", play.item)
@@ -83,6 +84,11 @@ int Main(int argc, char** argv) {
     monkey->add_option("--seed", setup.seed);
     monkey->add_option("--minutes", minutes)->check(CLI::PositiveNumber);
     monkey->callback([&] { RunMonkey(setup, minutes, std::cout); });
+
+    std::string thumbnailFolder;
+    auto& thumbnails = AddLevelVerb(app, "thumbnails", "Writes the draw mode's thumbnails", survey);
+    thumbnails.add_option("--out", thumbnailFolder)->required();
+    thumbnails.callback([&] { WriteThumbnails(survey.play, survey.stages, thumbnailFolder); });
 
     ContactSheet sheet;
     std::string sheetFile;

@@ -44,15 +44,19 @@ void UdonSpawn::CountDownSpawn() {
     if (HasDelayRunOut()) CreateUdon();
 }
 
+bool UdonSpawn::IsLevelPlaying() const {
+    const auto game = GameManager::Instance();
+    return game && game->IsPlayingGame();
+}
+
 bool UdonSpawn::HasDelayRunOut() {
-    if (_spawnDelay == 0) return false;
-    if (const auto game = GameManager::Instance(); !game || !game->IsPlayingGame()) return false;
+    if (_spawnDelay == 0 || !IsLevelPlaying()) return false;
     _spawnDelay = std::max(0.f, _spawnDelay - Time::Delta());
     return _spawnDelay == 0;
 }
 
 Ref<SceneObject> UdonSpawn::CreateUdon() {
-    const auto strand = Instantiate(_isBig ? "Udon/Prefabs/BigUdon" : "Udon/Prefabs/Udon");
+    const auto strand = Instantiate(TemplatePath());
     const Vec2 offset =
         _spawnPointList.empty() ? Random::Range(_toleranceMin, _toleranceMax) : Random::Pick(_spawnPointList);
     strand->SetPosition(Object().Position() + offset);

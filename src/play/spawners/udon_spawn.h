@@ -34,6 +34,8 @@ public:
 
 protected:
     virtual void CountDownSpawn();
+    virtual bool IsLevelPlaying() const;
+    virtual const char* TemplatePath() const { return _isBig ? "Udon/Prefabs/BigUdon" : "Udon/Prefabs/Udon"; }
     /// Counts this frame off the delay. True, and disarmed, when it has run out.
     bool HasDelayRunOut();
     /// For the next strand of a repeating spawner; a draw of exactly 0 ends the repetition.

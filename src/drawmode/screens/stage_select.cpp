@@ -1,0 +1,99 @@
+#include <fmt/core.h>
+
+#include "Scripts/Constants/AutoCreating/SceneName.h"
+#include "app/cache_data.h"
+#include "app/scene_navigator.h"
+#include "common/button_assistant.h"
+#include "drawmode/screens/support_iphone_x.h"
+#include "drawmode/thumbnails.h"
+#include "drawmode/yvm_common_define.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+
+namespace vermel {
+
+/// Scrolls the two columns of stages to the row of the highest open one.
+class StageManager : public SingletonComponent<StageManager> {
+public:
+    void Describe(Settings& settings) override { settings.Require("scrollViewPanel", scrollViewPanel); }
+
+    void OnStarted() override {
+        constexpr float ROW_POSITIONS[] = {590, 990, 1225, 1225};
+        constexpr float TALL_ROW_POSITIONS[] = {690, 1095, 1095, 1095};
+        if (const int row = (highestUnlockedIndex - 1) / 2; row > 0)
+            scrollViewPanel->SetContentPosition(
+                (SupportiPhoneX::IsTall() ? TALL_ROW_POSITIONS : ROW_POSITIONS)[row - 1]);
+    }
+
+    int highestUnlockedIndex = 1;
+
+private:
+    Ref<ScrollView> scrollViewPanel;
+};
+REGISTER_COMPONENT(StageManager);
+
+/// One stage of the chosen group, with its picture and best stars.
+class StageButton : public ButtonAssistant {
+public:
+    void Describe(Settings& settings) override {
+        settings.Require("mainThumbnail", mainThumbnail);
+        settings.Require("lblStageNo", lblStageNo);
+        settings.Require("star1", _stars[0]);
+        settings.Require("star2", _stars[1]);
+        settings.Require("star3", _stars[2]);
+        settings.Require("lockedView", lockedView);
+        settings.AddWithin("stageIndex", stageIndex, 1, StarRecord::STAGES_A_GROUP);
+    }
+
+    void OnCreated() override {
+        ButtonAssistant::OnCreated();
+        realStageIndex = StarRecord::FirstStageOf(StarRecord::ChosenGroup()) + stageIndex - 1;
+        const int stars = StarRecord::StarsOf(realStageIndex);
+        lblStageNo->SetText(std::to_string(realStageIndex));
+        lockedView->SetActive(stars == StarRecord::LOCKED);
+        Get<Picture>()->SetSpriteName(stars > 0 ? "Draw/stage_score_on" : "Draw/stage_score_off");
+        mainThumbnail->SetSprite(stars > 0 ? Thumbnails::Saved(realStageIndex) : Thumbnails::BuiltIn(realStageIndex));
+        for (int i = 0; i < stars; ++i) _stars[i]->SetSpriteName("icon_star_on");
+
+        int& highest = StageManager::Instance()->highestUnlockedIndex;
+        if (stars != StarRecord::LOCKED) highest = std::max(highest, stageIndex);
+    }
+
+    void OnClick() override {
+        if (lockedView->IsActive()) return;
+        ButtonAssistant::OnClick();
+        CacheData::SetStageNo(realStageIndex);
+        SceneNavigator::Instance()->MoveToScene(SceneName::YVM_GAME);
+    }
+
+private:
+    Ref<Picture> mainThumbnail;
+    Ref<Label> lblStageNo;
+    Ref<Picture> _stars[StarRecord::MOST_STARS];
+    Ref<SceneObject> lockedView;
+    int stageIndex = 1;
+    int realStageIndex = 1;
+};
+REGISTER_COMPONENT(StageButton);
+
+/// Names the stages of the chosen group.
+class TopStageName : public Component {
+public:
+    void OnStarted() override {
+        const int first = StarRecord::FirstStageOf(StarRecord::ChosenGroup());
+        Get<Label>()->SetText(fmt::format("关卡 {}-{}", first, first + StarRecord::STAGES_A_GROUP - 1));
+    }
+};
+REGISTER_COMPONENT(TopStageName);
+
+/// From the stage select to the list of groups.
+class StageButtonBack : public ButtonAssistant {
+public:
+    void OnClick() override {
+        ButtonAssistant::OnClick();
+        SceneNavigator::Instance()->MoveToScene(SceneName::YVM_LEVEL_SELECT);
+    }
+};
+REGISTER_COMPONENT(StageButtonBack);
+
+}  // namespace vermel
