@@ -1,0 +1,42 @@
+#include "playtest/bot/plan.h"
+
+namespace vermel {
+namespace {
+
+bool IsFalling(const Sight::Strand* strand) {
+    return strand && strand->velocity.y < -1.5f;
+}
+
+// Stay under the cloud between its showers.
+const PlanFor stage6(6, [](const Sight& sight, Intent& intent) {
+    if (const auto* cloud = sight.Find("RainCloud"); cloud && !Catcher::Wanted(sight)) intent.x = cloud->position.x;
+});
+
+// Fire from under the gap between the eaves.
+const PlanFor stage27(27, [](const Sight& sight, Intent& intent) {
+    constexpr float CANNON_OFFSET = 1.45f;
+    if (sight.strands.empty()) intent.x = (sight.Find("GapLeft") ? -1.9f : 1.4f) + CANNON_OFFSET;
+});
+
+// Lean towards where the strand will come down.
+const PlanFor stage29(29, [](const Sight&, Intent& intent) {
+    constexpr float CUP_LENGTH = 5, DEGREES_A_UNIT = 11.1f;
+    if (intent.x)
+        intent.finger = Vec2(Degrees(std::asin(std::clamp(*intent.x / CUP_LENGTH, -0.5f, 0.5f))) / DEGREES_A_UNIT, 0);
+});
+
+// Wait amid the strands until one falls.
+const PlanFor stage34(34, [](const Sight& sight, Intent& intent) {
+    if (IsFalling(Catcher::Wanted(sight))) return;
+    intent.x = 0;
+    for (const auto& strand : sight.strands) *intent.x += strand.position.x / float(sight.strands.size());
+});
+
+// Once the strand lies in the drum, creep aside until it slips out.
+const PlanFor stage38(38, [](const Sight& sight, Intent& intent) {
+    const auto* strand = Catcher::Wanted(sight);
+    if (sight.time > 2.5f && strand && strand->position.y > 0.4f) intent.x = std::min(sight.time - 2.5f, 1.5f);
+});
+
+}  // namespace
+}  // namespace vermel
