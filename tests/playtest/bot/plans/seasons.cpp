@@ -24,8 +24,8 @@ const PlanFor stage147(147, [side = -1.f](const Sight& sight, Intent& intent) mu
     const auto* anchor = sight.Find("Anchor");
     if (anchor && std::abs(anchor->angle) > 25 && std::abs(anchor->angle) < 35 &&
         anchor->angle * std::sin(sight.time * Radians(180) / 1.6f) > 0)
-        side = std::ranges::count(sight.strands, true, &Sight::Strand::isIn) % 2 == 0 ? 1 : -1;
-    intent.x = 2.4f * side;
+        side = std::ranges::count(sight.strands, false, &Sight::Strand::isIn) % 2 == 1 ? 1 : -1;
+    intent.x = 2.65f * side;
 });
 
 const PlanFor stage151(151, [](const Sight& sight, Intent& intent) { intent.lift = sight.time > 2.4f ? 2 : 0; });

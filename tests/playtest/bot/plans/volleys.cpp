@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "playtest/bot/plan.h"
 
@@ -8,7 +9,7 @@ namespace {
 // The forks leave a gap on either side of the bell.
 const PlanFor stage76(76, [](const Sight& sight, Intent& intent) {
     intent.hazards.clear();
-    if (sight.strands.empty()) intent.x = 1.5f;
+    if (sight.strands.empty()) intent.x = sight.cupWidth / 2 + 0.7f;
 });
 
 const PlanFor stage79(79, [](const Sight&, Intent& intent) { intent.x = intent.x.value_or(0); });
@@ -20,11 +21,12 @@ const PlanFor stage88(88, [](const Sight& sight, Intent& intent) {
 });
 
 // Heads for the gap in the lowest volley that has not passed yet.
-const PlanFor stage95(95, [](const Sight& sight, Intent& intent) {
+const PlanFor stage95(95, [before = 0.f](const Sight& sight, Intent& intent) mutable {
+    // What is seen is twelve frames old, in which an arrow falls less far in slow motion.
+    const float passed = sight.cup.y - 2.4f + 7.5f * 12 * (sight.time - std::exchange(before, sight.time));
     intent.hazards.clear();
     auto arrows = sight.FindAll("Arrow");
-    std::erase_if(arrows,
-                  [&](auto* arrow) { return arrow->name != "Arrow" || arrow->position.y < sight.cup.y - 0.9f; });
+    std::erase_if(arrows, [&](auto* arrow) { return arrow->name != "Arrow" || arrow->position.y < passed; });
     for (std::size_t i = 1; i < std::min<std::size_t>(arrows.size(), 4); ++i)
         if (const float left = arrows[i - 1]->position.x, right = arrows[i]->position.x; right - left > 2)
             intent.x = (left + right) / 2;
