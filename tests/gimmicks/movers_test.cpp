@@ -1,0 +1,83 @@
+#include <set>
+
+#include "support/engine_test.h"
+
+namespace vermel {
+namespace {
+
+using MoversTest = EngineTest;
+
+TEST_F(MoversTest, ARelationDrawsEveryAllowedPairAndNoOther) {
+    std::set<std::string> drawn;
+    for (int i = 0; i < 40; ++i) {
+        Load(R"(objects:
+          - RandomActiveRelation: {inArray: [A, B], outArray: [X, Y, Z], inOutRelation: [{array: [0, 1]}, {array: [2]}]}
+            children: [{name: A}, {name: B}, {name: X}, {name: Y}, {name: Z}])");
+        std::string active;
+        for (const char* name : {"A", "B", "X", "Y", "Z"}) active += Find(name).IsActive() ? name : "";
+        drawn.insert(active);
+    }
+    EXPECT_EQ(drawn, (std::set<std::string>{"AX", "AY", "BZ"}));
+}
+
+TEST_F(MoversTest, AFanRunsForthAndBackAndLingersAtItsEnds) {
+    Load(R"(objects:
+      - Fan: {list: [A, B, C], animationTime: 0.29}
+        children: [{name: A}, {name: B}, {name: C}])");
+    std::string shown;
+    Pass(0.1f);
+    for (int i = 0; i < 8; ++i, Pass(0.2f))
+        for (const char* name : {"A", "B", "C"}) shown += Find(name).IsActive() ? name : "";
+    EXPECT_EQ(shown, "ABCCBAAB");
+}
+
+TEST_F(MoversTest, AWalkerTurnsAtItsLineAndFacesBack) {
+    Load(R"(objects:
+      - name: Crab
+        Rigidbody: {type: Kinematic}
+        MoveLeftRight: {minSpeed: 2, minX: -1, isRandomPosition: false, isRandomDirection: false})");
+    Pass(1.5f);
+    EXPECT_NEAR(Find("Crab").Position().x, 1, 0.1f);
+    EXPECT_EQ(Find("Crab").LocalScale().x, -1);
+}
+
+TEST_F(MoversTest, AFishHoldsItsChargeInAPauseAndWaitsForTheNextStrandWhenItsOwnIsGone) {
+    Load(R"(objects:
+      - {use: Pieces/Fish/Fish, at: [-2, 2]}
+      - {use: Udon/Prefabs/PlacedUdon, name: First, at: [1, 2], with: {type: Kinematic}}
+      - {use: Udon/Prefabs/PlacedUdon, name: Second, at: [-2, 5], active: false, with: {type: Kinematic}})");
+    SceneObject& fish = Find("Fish");
+    Pass(1.7f);
+    Time::SetScale(0);
+    Pass(3);
+    Time::SetScale(1);
+    const Vec2 paused = fish.Position();
+    Frames(3);
+    EXPECT_GT(fish.Position().x, paused.x);
+    EXPECT_LT(fish.Position().x, paused.x + 0.3f);
+
+    DestroyNow(Find("First"));
+    const Vec2 stopped = fish.Position();
+    Pass(1);
+    EXPECT_EQ(fish.Position(), stopped);
+
+    Find("Second").SetActive(true);
+    Pass(0.5f);
+    EXPECT_GT(fish.Position().y, stopped.y + 0.5f);
+}
+
+TEST_F(MoversTest, APinnedStrandMirrorsTheCupAndFallsAfterItsTime) {
+    Load(R"(objects:
+      - {name: Cup, at: [0, -30], Rigidbody: {type: Kinematic, velocity: [0.5, 0]}}
+      - use: Pieces/CupFollowers/Anchor
+      - {use: Udon/Prefabs/PlacedUdon, at: [0, 3]}
+      - StageUdonRvWithCylinder: {anchorRigidBody: Anchor, cylinderRigid: Cup})");
+    Pass(4.8f);
+    EXPECT_NEAR(Find("Tip").Position().x, -2.4f, 0.1f);
+    EXPECT_NEAR(Find("Tip").Position().y, 2.9f, 0.1f);
+    Pass(1.8f);
+    EXPECT_LT(Find("Tip").Position().y, 1);
+}
+
+}  // namespace
+}  // namespace vermel
