@@ -12,6 +12,23 @@ const PlanFor stage6(6, [](const Sight& sight, Intent& intent) {
     if (const auto* cloud = sight.Find("RainCloud"); cloud && !Catcher::Wanted(sight)) intent.x = cloud->position.x;
 });
 
+// Wait under the funnel that the strand is heading for.
+const PlanFor stage19(19, [](const Sight& sight, Intent& intent) {
+    constexpr float FUNNEL_SPACING = 2.2f, FUNNEL_TOP = -0.3f;
+    if (const auto* strand = Catcher::Wanted(sight); strand && strand->position.y > sight.cup.y + 0.6f)
+        intent.x =
+            FUNNEL_SPACING * std::clamp(std::round(Catcher::Land(*strand, FUNNEL_TOP).x / FUNNEL_SPACING), -1.f, 1.f);
+});
+
+// Keep an eye on the tumbler that the real strand went into.
+const PlanFor stage24(24, [watched = Identity()](const Sight& sight, Intent& intent) mutable {
+    const auto* strand = Catcher::Wanted(sight);
+    for (const auto* tumbler : sight.FindAll("Tumbler")) {
+        if (strand && std::abs(strand->position.x - tumbler->position.x) < 0.5f) watched = tumbler->id;
+        if (!strand && tumbler->id == watched) intent.x = tumbler->position.x;
+    }
+});
+
 // Fire from under the gap between the eaves.
 const PlanFor stage27(27, [](const Sight& sight, Intent& intent) {
     constexpr float CANNON_OFFSET = 1.45f;
@@ -37,6 +54,9 @@ const PlanFor stage38(38, [](const Sight& sight, Intent& intent) {
     const auto* strand = Catcher::Wanted(sight);
     if (sight.time > 2.5f && strand && strand->position.y > 0.4f) intent.x = std::min(sight.time - 2.5f, 1.5f);
 });
+
+// Wait in the middle for the real strand.
+const PlanFor stage57(57, [](const Sight&, Intent& intent) { intent.x = intent.x.value_or(0); });
 
 }  // namespace
 }  // namespace vermel
