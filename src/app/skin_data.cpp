@@ -14,11 +14,12 @@ template <SkinKind Kind>
 struct Pictures {
     Sprite Of(int id) {
         id = KnownSkin(Kind, id);
-        if (!sprites[id]) sprites[id] = Sprite::Load(fmt::format(fmt::runtime(pathFormat), id));
+        if (!sprites[id])
+            sprites[id] = Sprite::Load(fmt::format(fmt::runtime(paths.at(id == 1 ? paths.size() - 1 : 0)), id));
         return sprites[id];
     }
 
-    std::string pathFormat;
+    std::vector<std::string> paths;  // The pattern, and after it skin 1's path if that differs.
     std::array<Sprite, SkinCount(Kind) + 1> sprites;
 };
 
@@ -26,14 +27,14 @@ struct SkinAsset {
     static constexpr const char* PATH = "Data/SkinData";
 
     void Describe(Settings& settings) {
-        settings.Require("CylinderBack", back.pathFormat);
-        settings.Require("CylinderFront", front.pathFormat);
-        settings.Require("CylinderCutBack", cutBack.pathFormat);
-        settings.Require("CylinderCutFront", cutFront.pathFormat);
-        settings.Require("UdonNormal", normal.pathFormat);
-        settings.Require("UdonHalf", half.pathFormat);
-        settings.Require("UdonIcon", icon.pathFormat);
-        settings.Require("Beam", beam.pathFormat);
+        settings.Require("CylinderBack", back.paths);
+        settings.Require("CylinderFront", front.paths);
+        settings.Require("CylinderCutBack", cutBack.paths);
+        settings.Require("CylinderCutFront", cutFront.paths);
+        settings.Require("UdonNormal", normal.paths);
+        settings.Require("UdonHalf", half.paths);
+        settings.Require("UdonIcon", icon.paths);
+        settings.Require("Beam", beam.paths);
     }
 
     Pictures<SkinKind::Cylinder> back, front, cutBack, cutFront;

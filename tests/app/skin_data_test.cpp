@@ -26,8 +26,8 @@ TEST_F(SkinDataTest, EverySkinHasPicturesOfItsOwn) {
 
     UserData::SetSkinCylinder(16);
     UserData::SetSkinUdon(7);
-    EXPECT_EQ(SkinData::CylinderFront().Name(), "16_front");
-    EXPECT_EQ(SkinData::UdonHalf().Name(), "07_half");
+    EXPECT_EQ(SkinData::CylinderFront().Name(), "main_cylinder_16_1b");
+    EXPECT_EQ(SkinData::UdonHalf().Name(), "ball_7_3_half");
 }
 
 }  // namespace

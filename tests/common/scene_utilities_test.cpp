@@ -26,11 +26,11 @@ TEST_F(SceneUtilitiesTest, DeployersPlaceTheirChildren) {
 
 TEST_F(SceneUtilitiesTest, AFlipBookKeepsItsRealPaceInSlowMotionAndWrapsRound) {
     Load(
-        "objects: [{name: Book, SpriteRenderer: {}, FrameByFrame: {stringFormat: 'Udon/Sprite/Strand/0{0}', from: 1, "
+        "objects: [{name: Book, SpriteRenderer: {}, FrameByFrame: {stringFormat: 'Pieces/Reveals/Bag{0}', from: 1, "
         "to: 3, interval: 0.99, ignoreTimeScale: true}}]");
     Time::SetScale(0.5f);
     Pass(0.5f);
-    for (const char* name : {"", "01", "02", "03", "01"}) {
+    for (const char* name : {"", "Bag1", "Bag2", "Bag3", "Bag1"}) {
         EXPECT_EQ(Find<SpriteRenderer>("Book").GetSprite().Name(), name);
         Pass(1);
     }

@@ -23,9 +23,15 @@ void SkinPreview::Describe(Settings& settings) {
     settings.Add("textureFront", _textureFront);
     settings.Add("spriteUdonSkin", _spriteUdonSkin);
     settings.Add("followsPlayer", _followsPlayer);
+    settings.Add("id", _id);
+    settings.Add("isCut", _isCut);
 }
 
 void SkinPreview::OnStarted() {
+    if (_id != 0) {
+        ShowCup(_id);
+        ShowStrand(_id);
+    }
     if (!_followsPlayer) return;
     ShowCup(UserData::SkinCylinder());
     ShowStrand(UserData::SkinUdon());
@@ -34,8 +40,8 @@ void SkinPreview::OnStarted() {
 }
 
 void SkinPreview::ShowCup(int id) {
-    Put(_textureBack, SkinData::CylinderBack(id));
-    Put(_textureFront, SkinData::CylinderFront(id));
+    Put(_textureBack, _isCut ? SkinData::CylinderCutBack(id) : SkinData::CylinderBack(id));
+    Put(_textureFront, _isCut ? SkinData::CylinderCutFront(id) : SkinData::CylinderFront(id));
 }
 
 void SkinPreview::ShowStrand(int id) {

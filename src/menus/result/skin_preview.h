@@ -23,6 +23,8 @@ private:
     Ref<Picture> _textureFront;
     Ref<Picture> _spriteUdonSkin;
     bool _followsPlayer = false;
+    int _id = 0;          // The skin to show from the start, if any.
+    bool _isCut = false;  // The short cup, where the long one would not fit.
 };
 
 }  // namespace vermel

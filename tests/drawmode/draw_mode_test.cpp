@@ -1,0 +1,102 @@
+#include <filesystem>
+#include <fstream>
+
+#include "app/main_manager.h"
+#include "drawmode/level/yvm_game_manager.h"
+#include "drawmode/pencil/pen_progress.h"
+#include "drawmode/pencil/pencil_manager.h"
+#include "drawmode/thumbnails.h"
+#include "drawmode/yvm_common_define.h"
+#include "engine/render/camera.h"
+#include "save/define.h"
+#include "support/level_test.h"
+
+namespace vermel {
+namespace {
+
+class DrawModeTest : public LevelTest {
+protected:
+    void EnterStage(int stage, int coins = 0) {
+        Enter({.mode = CommonDefine::GameMode::ILoveVermel, .stage = stage}, coins);
+        player->Pass(0.3f);
+    }
+
+    /// In world units. The finger stays down.
+    void DrawThrough(std::initializer_list<Vec2> points) {
+        for (const Vec2& point : points) {
+            const Vec2 pixel = Camera::Main()->WorldToScreen(point);
+            player->Finger() ? player->Slide(pixel, 0.5f) : player->Down(pixel);
+            player->Frame();
+        }
+    }
+
+    static PencilManager& Pencil() { return *PencilManager::Instance(); }
+};
+
+TEST_F(DrawModeTest, InkCostsStarsAndTheLevelWaitsForTheFingerToLift) {
+    EnterStage(3);
+    const float third = PenProgress::Instance()->MaxInk() / 3;
+    DrawThrough({{-3, 1.5f}, {-2.9f, 1.5f}});  // The first step is free, so it is kept short.
+    for (const auto& [length, stars] : {std::pair{0.95f, 3}, {1.1f, 2}}) {
+        DrawThrough({{-3 + length * third, 1.5f}});
+        EXPECT_NEAR(Pencil().usedInk, length * third, 0.1f);
+        EXPECT_EQ(PenProgress::Instance()->starGet, stars);
+    }
+    DrawThrough({{-3, 1.7f}});
+    EXPECT_EQ(PenProgress::Instance()->starGet, 1);
+
+    player->Pass(3);
+    EXPECT_FALSE(Pencil().isPlaying);
+    player->Up();
+    player->Frame();
+    EXPECT_TRUE(Pencil().isPlaying);
+}
+
+TEST_F(DrawModeTest, AStrokeStopsAtABodyAndGoesOnWhenTheWayIsFree) {
+    EnterStage(18);  // A thin post stands at x -1.5, up to y 0.55.
+    DrawThrough({{0, -1}, {-2.5f, -1}});
+    EXPECT_NEAR(Pencil().usedInk, 1.35f, 0.15f);
+    EXPECT_TRUE(IsShown("Blocked"));
+    DrawThrough({{-0.5f, -1}, {-0.5f, 0}});
+    EXPECT_GT(Pencil().usedInk, 2.9f);
+    EXPECT_FALSE(IsShown("Blocked"));
+}
+
+TEST_F(DrawModeTest, AHintIsPaidForOnceAndOnlyByWhoCan) {
+    EnterStage(2, 99);
+    Tap("Hint");
+    EXPECT_EQ(UserData::Coin(), 99);
+    EXPECT_NE(MainManager::Instance()->stageUsingHint, 2);
+    EXPECT_FALSE(YVMGameManager::Instance()->IsPlayingGame());
+
+    EnterStage(2, 250);
+    Tap("Hint");
+    Tap("Retry");
+    player->Pass(1);
+    EXPECT_THROW(Tap("Hint"), Error);
+    EXPECT_EQ(UserData::Coin(), 150);
+    EXPECT_EQ(MainManager::Instance()->stageUsingHint, 2);
+}
+
+TEST_F(DrawModeTest, TheRecordKeepsTheBestStarsAndADamagedThumbnailFallsBack) {
+    EnterStage(1);
+    EXPECT_EQ(StarRecord::StarsOf(2), StarRecord::LOCKED);
+    for (const auto& [stars, best] : {std::pair{2, 2}, {1, 2}, {3, 3}}) {
+        StarRecord::RecordClear(1, stars);
+        EXPECT_EQ(StarRecord::StarsOf(1), best);
+        EXPECT_EQ(StarRecord::Total(), best);
+    }
+    EXPECT_EQ(StarRecord::StarsOf(2), 0);
+
+    ASSERT_EQ(PlayToEnd(*player).outcome, LevelPlay::Outcome::Clear);
+    player->Until("YVM_Result");
+    ASSERT_TRUE(Thumbnails::BuiltIn(1));
+    EXPECT_NE(Thumbnails::Saved(1).Name(), Thumbnails::BuiltIn(1).Name());
+    std::ofstream(std::filesystem::path(Device::Current().dataFolder) / Define::STAGE_TEXTURE_PATH /
+                  Thumbnails::FileName(1))
+        << "not a picture";
+    EXPECT_EQ(Thumbnails::Saved(1).Name(), Thumbnails::BuiltIn(1).Name());
+}
+
+}  // namespace
+}  // namespace vermel
