@@ -26,6 +26,22 @@ const PlanFor stage138(138, [](const Sight&, Intent& intent) { intent.gain = -1;
 
 const PlanFor stage144(144, [](const Sight&, Intent& intent) { intent.lift = DUCKED; });
 
+// The lowest belt is the shortest ride. Wait just beyond its end.
+const PlanFor stage153(153, [](const Sight& sight, Intent& intent) {
+    const Sight::Strand* next = nullptr;
+    for (const Sight::Strand& strand : sight.strands)
+        if (!strand.isIn && (!next || strand.position.y < next->position.y)) next = &strand;
+    for (const Sight::Thing* belt : sight.FindAll("Conveyor")) {
+        if (!next || next->velocity.y < -3 || std::abs(next->position.y - belt->position.y) > 0.9f) continue;
+        intent.x = belt->position.x > 0 ? belt->bounds.min.x - 0.3f : belt->bounds.max.x + 0.3f;
+    }
+});
+
+// Where the tail points, for as long as the strand is above it.
+const PlanFor stage166(166, [](const Sight& sight, Intent& intent) {
+    if (const auto* carp = sight.Find("Carp")) WaitAt(3 * carp->bounds.Center().x, -1, sight, intent);
+});
+
 const PlanFor stage172(172, [](const Sight& sight, Intent& intent) {
     if (sight.strands.empty()) return;
     const Vec2 strand = sight.strands.front().position;

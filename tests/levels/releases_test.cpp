@@ -1,0 +1,94 @@
+#include "engine/physics/joint.h"
+#include "engine/render/renderer.h"
+#include "play/hud/shop_hub.h"
+#include "play/strand/udon.h"
+#include "support/custom_level_test.h"
+
+namespace vermel {
+namespace {
+
+class ReleaseTest : public CustomLevelTest {
+protected:
+    static bool IsFree(std::string_view name) {
+        return Find(name).GetInChildren<Rigidbody>()->Type() == BodyType::Dynamic;
+    }
+
+    void Drag() {
+        player->Down({375, 400});
+        player->Frame();
+        player->Slide({475, 400}, 0.1f);
+        player->Up();
+    }
+};
+
+TEST_F(ReleaseTest, TheHeapWaitsForTheFirstDragEvenIfItStartsBeforeTheCup) {
+    Open(R"(objects:
+  - Stage5BarOverlap: {udon: Strand, listRigidActive: [Stick]}
+  - {name: Stick, at: [2, 3], Rigidbody: {}}
+  - {use: Udon/Prefabs/PlacedUdon, name: Strand, at: [0, 4]}
+  - {use: Udon/Prefabs/Cup, at: [0, -3.5]})");
+    player->Pass(1);
+    EXPECT_FALSE(IsFree("Stick") || IsFree("Strand"));
+    Drag();
+    EXPECT_TRUE(IsFree("Stick") && IsFree("Strand"));
+}
+
+TEST_F(ReleaseTest, TheCapGrowsDownwardOnceAndItsSpringTearsOnlyAfterADrag) {
+    Open(R"(objects:
+  - {name: Hook, at: [0, 3], Rigidbody: {type: Static}, SpringJoint: {connectedBody: Cap, frequency: 5}, Stage97: {capRigid: Cap}}
+  - {name: Cap, SpriteRenderer: {sprite: Pieces/Releases/Cap}, Rigidbody: {mass: 5000}})");
+    player->Pass(0.5f);
+    const auto bounds = [] { return Find("Cap").Get<Renderer>()->Bounds(); };
+    const Rect before = bounds();
+    ShopHub::OnUseBigItem.Raise();
+    ShopHub::OnUseBigItem.Raise();
+    player->Pass(0.5f);
+    EXPECT_NEAR(bounds().max.y, before.max.y, 1e-3);
+    EXPECT_NEAR(bounds().Size().y, 1.5f * before.Size().y, 1e-3);
+    EXPECT_TRUE(Find("Hook").Get<SpringJoint>());
+
+    Drag();
+    player->Pass(1);
+    EXPECT_FALSE(Find("Hook").Get<SpringJoint>());
+}
+
+TEST_F(ReleaseTest, TheClockStopsAndDropsExactlyOneHand) {
+    Open(R"(objects:
+  - {Stage115: {udonMins: Minutes, udonHours: Hours, frame: .}, SpriteRenderer: {sprite: Pieces/Releases/Clock}}
+  - {use: Udon/Prefabs/PlacedUdon, name: Minutes, at: [-2, 40]}
+  - {use: Udon/Prefabs/PlacedUdon, name: Hours, at: [2, 40]})");
+    player->Pass(7.9f);
+    EXPECT_FALSE(IsFree("Minutes") || IsFree("Hours"));
+    player->Pass(0.9f);
+    EXPECT_NE(IsFree("Minutes"), IsFree("Hours"));
+    const float stoppedAt = Find("Hours").Angle();
+    EXPECT_NEAR(stoppedAt, -1143, 30);
+    EXPECT_NEAR(Find("Minutes").Angle(), 12 * stoppedAt, 1);
+    player->Pass(0.3f);
+    EXPECT_EQ(Find("Hours").Angle(), stoppedAt);
+}
+
+TEST_F(ReleaseTest, TheDrawbridgeHoldsAStrandThatComesLate) {
+    Open(R"(objects:
+  - StageBigUdonAndBarRotate: {barLeft: ., barRight: .}
+  - {at: [0, 5], UdonSpawn: {spawnDelayMin: 0.5, spawnDelayMax: 0.5}})");
+    player->Pass(1.45f);
+    EXPECT_GT(FindFirst<Udon>()->TopTip()->Position().y, 3.5f);
+    player->Pass(2.4f);
+    EXPECT_FALSE(FindFirst<Udon>() && FindFirst<Udon>()->TopTip()->Get<DistanceJoint>());
+}
+
+TEST_F(ReleaseTest, TheJammedConveyorTipsTheLeadingBunAndStandsStill) {
+    Open(R"(objects:
+  - use: Pieces/Releases/BunLine
+    Stage158: {box: Box, hotdogs: [Bun0, Bun1], shooter: Filling}
+    children: [{name: Filling, at: [0, -5], UdonShooter: {isNotOwnShot: true, isFake: true}}])");
+    player->Pass(16);
+    EXPECT_NEAR(Find("Bun0").Position().x, -2.4f, 0.25f);
+    EXPECT_NEAR(DeltaAngle(0, Find("Bun0").Angle()), -45, 0.1f);
+    EXPECT_NEAR(Find("Bun1").Position().x, 5.6f, 0.25f);
+    EXPECT_EQ(Find("Bun1").Angle(), 0);
+}
+
+}  // namespace
+}  // namespace vermel
