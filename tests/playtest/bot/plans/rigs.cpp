@@ -44,5 +44,14 @@ const PlanFor stage226(226, [](const Sight& sight, Intent& intent) {
 
 const PlanFor stage245(245, WaitInTheMiddle);
 
+const PlanFor stage261(261, [](const Sight& sight, Intent& intent) {
+    intent.finger = Vec2(std::clamp((sight.time - 0.5f) * 1.5f, 0.f, 4.2f), 0);
+});
+
+const PlanFor stage269(269, [](const Sight& sight, Intent& intent) {
+    const auto* star = sight.Find("Star");
+    if (!IsStrandBelow(sight, -1.3f)) intent.x = star ? star->position.x : 1.5f;
+});
+
 }  // namespace
 }  // namespace vermel
