@@ -1,0 +1,37 @@
+#include "playtest/bot/plan.h"
+
+namespace vermel {
+namespace {
+
+// The strand first heads away from where the lower wok will send it.
+const PlanFor stage78(78, [](const Sight& sight, Intent& intent) {
+    const auto* wok = sight.Find("Lower");
+    if (wok && !sight.strands.empty() && sight.strands.front().position.y > wok->position.y - 1.2f)
+        intent.x = std::copysign(1.7f, -wok->position.x);
+});
+
+// Shoves the snowman until the strand starts to slide out of the bowl.
+const PlanFor stage135(135, [](const Sight& sight, Intent& intent) {
+    const auto* bowl = sight.Find("Bowl");
+    if (!bowl || sight.strands.empty()) return;
+    const Vec2 strand = sight.strands.front().position;
+    if (strand.x > bowl->position.x - 0.35f)
+        intent.x = std::min(sight.time * 1.2f - 2.2f, 2.6f);
+    else if (strand.y > 0.5f)
+        intent.x = -1.6f;
+});
+
+// Any of the rising strands may be the one that is left, so wait between them.
+const PlanFor stage154(154, [](const Sight& sight, Intent& intent) {
+    intent.x = sight.strands.size() == 1 ? sight.strands.front().position.x : 0;
+});
+
+// On either side a funnel takes the strand.
+const PlanFor stage175(175, [](const Sight& sight, Intent& intent) {
+    for (const Sight::Strand& strand : sight.strands)
+        if (strand.isReal && std::abs(strand.position.x) > 0.9f && strand.position.y > -1)
+            intent.x = std::copysign(2.1f, strand.position.x);
+});
+
+}  // namespace
+}  // namespace vermel
