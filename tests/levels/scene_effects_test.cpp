@@ -69,9 +69,7 @@ TEST_F(SceneEffectsTest, ReversedGravityKeepsOneStrandAndIsPutBack) {
 
 TEST_F(SceneEffectsTest, TheTideTurnsAtItsBoundsAndThenDrains) {
     Open("objects: [{Stage179Dorv: {water: Water}}, {name: Water, at: [0, -7]}]");
-    const struct {
-        float seconds, height;
-    } marks[] = {{3, -2.5f}, {4.5f, -7}, {0.4f, -6.4f}, {1.1f, -26.25f}};
+    const struct { float seconds, height; } marks[] = {{3, -2.5f}, {4.5f, -7}, {0.4f, -6.4f}, {1.1f, -26.25f}};
     for (const auto [seconds, height] : marks) {
         player->Pass(seconds);
         EXPECT_NEAR(Find("Water").Position().y, height, height < -7 ? 0.8f : 0.2f);

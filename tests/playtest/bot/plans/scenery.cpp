@@ -10,6 +10,11 @@ const PlanFor stage78(78, [](const Sight& sight, Intent& intent) {
         intent.x = std::copysign(1.7f, -wok->position.x);
 });
 
+// The lower slide always sends the strand back to the left.
+const PlanFor stage117(117, [](const Sight& sight, Intent& intent) {
+    if (sight.strands.empty() || sight.strands.front().position.y > -0.1f) intent.x = -0.3f;
+});
+
 // Shoves the snowman until the strand starts to slide out of the bowl.
 const PlanFor stage135(135, [](const Sight& sight, Intent& intent) {
     const auto* bowl = sight.Find("Bowl");
@@ -26,11 +31,11 @@ const PlanFor stage154(154, [](const Sight& sight, Intent& intent) {
     intent.x = sight.strands.size() == 1 ? sight.strands.front().position.x : 0;
 });
 
-// On either side a funnel takes the strand.
+// On either side a bank turns the strand back in.
 const PlanFor stage175(175, [](const Sight& sight, Intent& intent) {
     for (const Sight::Strand& strand : sight.strands)
-        if (strand.isReal && std::abs(strand.position.x) > 0.9f && strand.position.y > -1)
-            intent.x = std::copysign(2.1f, strand.position.x);
+        if (strand.isReal && std::abs(strand.position.x) > 0.9f && strand.position.y > -1.5f)
+            intent.x = std::copysign(1.8f, strand.position.x);
 });
 
 }  // namespace
