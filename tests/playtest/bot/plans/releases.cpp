@@ -51,5 +51,7 @@ const PlanFor stage172(172, [](const Sight& sight, Intent& intent) {
         WaitAt(0, -1.2f, sight, intent);
 });
 
+const PlanFor stage173(173, [](const Sight& sight, Intent& intent) { WaitAt(2.5f, 3.2f, sight, intent); });
+
 }  // namespace
 }  // namespace vermel
