@@ -79,6 +79,7 @@ public:
     void SetSurfaceLevel(float level);
     float Density() const;
     void SetDensity(float density);
+    void SetFlowMagnitude(float force) { _flowMagnitude = force; }
 
     void Describe(Settings& settings) override;
 

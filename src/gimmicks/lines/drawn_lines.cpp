@@ -1,9 +1,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "engine/render/line_renderer.h"
-#include "engine/tween/tween.h"
-#include "play/spawners/udon_spawn.h"
+#include "gimmicks/lines/traced_line.h"
 
 namespace vermel {
 
@@ -11,50 +9,18 @@ namespace {
 
 /// A pencil that draws a line through points and then switches a spawner on. The line is solid as far as `Solidify`
 /// has made it so.
-class PencilLine : public Component {
+class PencilLine : public TracedLine {
 public:
     void Describe(Settings& settings) override {
-        settings.Add("listPoints", _listPoints);
+        TracedLine::Describe(settings);
         settings.Require("pencil", _pencil);
-        settings.Require("lineRenderer", _lineRenderer);
-        settings.Add("pathType", _pathType);
-        settings.Require("udonSpawn", _udonSpawn);
-    }
-
-    void OnFrame() override {
-        if (!_shouldAddPointForLineRenderer || (_countTimeAdd -= Time::Delta()) > 0) return;
-        _countTimeAdd = time_add;
-        _lineRenderer->AddPoint(Object().ToLocal(_pencil->Position()));
-        OnLineGrown();
-    }
-
-    /// Takes the children that a file left unnamed as the points.
-    void FindListPoints() {
-        _listPoints = Object().Children();
-        std::erase_if(_listPoints, [](const auto& child) { return !child->NameContains(UNNAMED); });
     }
 
 protected:
     void Draw() {
-        if (_listPoints.empty()) FindListPoints();
-        std::vector<Vec2> points;
-        for (const auto& point : _listPoints) points.push_back(point->Position());
-        _pencil->SetActive(true);
-        _pencil->SetPosition(points.at(0));
-        _lineRenderer->SetPoints({Object().ToLocal(points[0])});
-        Tween::Follow(*_pencil, points, _pathType, DRAWING_SECONDS).Then([self = Ref<PencilLine>(this)] {
+        Trace(*_pencil, DRAWING_SECONDS).Then([self = Ref<PencilLine>(this)] {
             if (self) self->ActiveUdonSpawn();
         });
-        _countTimeAdd = time_add;
-        _shouldAddPointForLineRenderer = true;
-    }
-
-    virtual void OnLineGrown() {}
-
-    virtual void ActiveUdonSpawn() {
-        _shouldAddPointForLineRenderer = false;
-        _pencil->SetActive(false);
-        _udonSpawn->Object().SetActive(true);
     }
 
     void Solidify() {
@@ -64,19 +30,10 @@ protected:
     }
 
     Ref<SceneObject> _pencil;
-    Ref<LineRenderer> _lineRenderer;
 
 private:
-    static constexpr std::string_view UNNAMED = "Object";
     static constexpr float DRAWING_SECONDS = 2;
     static constexpr float EDGE_LIFT = 0.05f;
-    static constexpr float time_add = 1.f / 60;
-
-    std::vector<Ref<SceneObject>> _listPoints;
-    PathKind _pathType = PathKind::CatmullRom;
-    Ref<UdonSpawn> _udonSpawn;
-    bool _shouldAddPointForLineRenderer = false;
-    float _countTimeAdd = 0;
 };
 
 }  // namespace

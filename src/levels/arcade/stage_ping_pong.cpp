@@ -1,6 +1,4 @@
-#include "Scripts/Constants/AutoCreating/TagName.h"
-#include "engine/physics/collider.h"
-#include "engine/tween/tween.h"
+#include "levels/arcade/cup_switch.h"
 
 namespace vermel {
 
@@ -57,26 +55,14 @@ private:
 REGISTER_COMPONENT(StagePingPong);
 
 /// The switch that the cup presses. It shoots, and hides with its holder until the next try.
-class StagePingPong_Switch : public Component {
+class StagePingPong_Switch : public CupSwitch {
 public:
     void Describe(Settings& settings) override { settings.Require("stagePingPong", _stagePingPong); }
-    void OnStarted() override { _startupSwitchPos = Object().Position(); }
-
-    void OnContactEnter(const Contact& contact) override {
-        if (!contact.other.Object().HasTag(TagName::CYLINDER)) return;
-        _stagePingPong->Shoot();
-        Get<Rigidbody>()->SetVelocity({});
-        Object().SetPosition(_startupSwitchPos);
-        Object().Parent()->SetActive(false);
-    }
-
-    void OnContactExit(const Contact& contact) override {
-        if (contact.other.Object().HasTag(TagName::CYLINDER)) Tween::MoveTo(Object(), _startupSwitchPos, 0.2f);
-    }
 
 private:
+    void OnPressed() override { _stagePingPong->Shoot(); }
+
     Ref<StagePingPong> _stagePingPong;
-    Vec2 _startupSwitchPos;
 };
 REGISTER_COMPONENT(StagePingPong_Switch);
 
