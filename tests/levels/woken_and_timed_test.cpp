@@ -1,0 +1,61 @@
+#include "engine/physics/rigidbody.h"
+#include "engine/storage/prefs.h"
+#include "play/strand/udon.h"
+#include "support/custom_level_test.h"
+
+namespace vermel {
+namespace {
+
+using WokenAndTimedTest = CustomLevelTest;
+
+TEST_F(WokenAndTimedTest, TheVisitCounterSavesTheThirdObstacleForTheSecondVisit) {
+    for (const int visits : {0, 1, 2}) {
+        Open(R"(objects:
+  - {name: Picker, InvisbleObstacleController: {obstacles: [O0, O1, O2]}, children: [{name: "O${i}", repeat: 3, active: false}]})");
+        Prefs::SetInt("Stage204", visits);
+        player->Pass(0.1f);
+        const auto obstacles = Find("Picker").Children();
+        EXPECT_EQ(std::ranges::count_if(obstacles, [](const auto& o) { return o->IsActive(); }), 1);
+        if (visits < 2) {
+            EXPECT_EQ(obstacles[2]->IsActive(), visits == 1);
+        }
+        EXPECT_EQ(Prefs::GetInt("Stage204"), std::min(visits + 1, 2));
+    }
+}
+
+TEST_F(WokenAndTimedTest, AWholeStrandStartsOnlyOneQuarterTurnOfTheBox) {
+    Open(R"(objects:
+  - {use: Udon/Prefabs/PlacedUdon, at: [0, 2]}
+  - {name: Floor, BoxCollider: {size: [9, 1]}}
+  - {at: [0, 1], BoxCollider: {size: [2, 2], trigger: true}, StageBoardBox: {boardBox: Box}}
+  - {name: Box, Rigidbody: {type: Kinematic}})");
+    player->Pass(1.2f);
+    EXPECT_NEAR(Find("Box").Angle(), 90, 0.01f);
+    player->Pass(1.1f);
+    EXPECT_NEAR(Find("Box").Angle(), 90, 0.01f);
+    player->Pass(2.2f);
+    EXPECT_NEAR(Find("Box").Angle(), 180, 0.01f);
+}
+
+TEST_F(WokenAndTimedTest, ThePieceThatFeintsIsNeverTheOneThatFalls) {
+    for (int seed = 1; seed <= 6; ++seed) {
+        Open("objects: [{name: Pieces, Stage99: {}, children: [{name: Piece, repeat: 2, Rigidbody: {type: Kinematic}}]}]");
+        Random::Seed(seed);
+        player->Pass(3);
+        for (const auto& piece : Find("Pieces").Children())
+            EXPECT_NE(std::abs(piece->Angle()) > 29, piece->Get<Rigidbody>()->Type() == BodyType::Dynamic);
+    }
+}
+
+TEST_F(WokenAndTimedTest, TheZigZagLineDeletesARealStrandWithoutEndingTheLevel) {
+    Open(R"(objects:
+  - {use: Udon/Prefabs/PlacedUdon, at: [0, 3]}
+  - {BoxCollider: {size: [4, 1]}, StageZigZagLine: {listBar: [Bar]}, children: [{name: Bar, active: false}]})");
+    player->Pass(3);
+    EXPECT_FALSE(FindFirst<Udon>());
+    EXPECT_TRUE(FindObject("Bar") && Find("Bar").IsActive());
+    EXPECT_EQ(Outcome(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vermel
