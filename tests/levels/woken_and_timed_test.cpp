@@ -39,7 +39,9 @@ TEST_F(WokenAndTimedTest, AWholeStrandStartsOnlyOneQuarterTurnOfTheBox) {
 
 TEST_F(WokenAndTimedTest, ThePieceThatFeintsIsNeverTheOneThatFalls) {
     for (int seed = 1; seed <= 6; ++seed) {
-        Open("objects: [{name: Pieces, Stage99: {}, children: [{name: Piece, repeat: 2, Rigidbody: {type: Kinematic}}]}]");
+        Open(
+            "objects: [{name: Pieces, Stage99: {}, children: [{name: Piece, repeat: 2, Rigidbody: {type: "
+            "Kinematic}}]}]");
         Random::Seed(seed);
         player->Pass(3);
         for (const auto& piece : Find("Pieces").Children())

@@ -6,7 +6,8 @@ namespace vermel {
 namespace {
 
 bool IsRealStrandFalling(const Sight& sight) {
-    return std::ranges::any_of(sight.strands, [](const auto& strand) { return strand.isReal && strand.velocity.y < -1; });
+    return std::ranges::any_of(sight.strands,
+                               [](const auto& strand) { return strand.isReal && strand.velocity.y < -1; });
 }
 
 const PlanFor stage99(99, WaitInTheMiddle);
