@@ -34,19 +34,21 @@ void Bot::Act() {
 
     const Moment seen{_moments[CUP_LAG_FRAMES].sight, _moments.front().dragged};
     _moments.pop_front();
-    Drag(Decide(seen));
+    if (const auto wanted = Decide(seen)) return Drag(*wanted);
+    if (_player.Finger()) _player.Up();
 }
 
-Vec2 Bot::Decide(const Moment& seen) {
+std::optional<Vec2> Bot::Decide(const Moment& seen) {
     Intent intent{.x = _catcher.Aim(seen.sight)};
     if (_plan) _plan(seen.sight, intent);
+    if (intent.isHandOff) return {};
     if (intent.finger) return *intent.finger - _dragged;
 
     // The bot knows its own hand, so it knows where the cup has got to since it last saw it.
     const float cupX = seen.sight.cup.x + (_dragged.x - seen.dragged.x) * intent.gain;
     const float x = Catcher::Dodge(seen.sight, cupX, std::clamp(intent.x.value_or(cupX), -FARTHEST_AIM, FARTHEST_AIM),
                                    intent.hazards);
-    return {(x - cupX) / intent.gain, intent.lift - _dragged.y};
+    return Vec2((x - cupX) / intent.gain, intent.lift - _dragged.y);
 }
 
 void Bot::Drag(Vec2 wanted) {

@@ -24,8 +24,8 @@ private:
         Vec2 dragged;
     };
 
-    /// How much further the finger should drag.
-    Vec2 Decide(const Moment& seen);
+    /// How much further the finger should drag; nothing takes it off the screen.
+    std::optional<Vec2> Decide(const Moment& seen);
     void Drag(Vec2 wanted);
 
     Player& _player;

@@ -15,6 +15,8 @@ struct Intent {
     /// For levels in which a drag does something else than move the cup: where the finger should be, in world units
     /// from where it came down. It replaces the two above.
     std::optional<Vec2> finger;
+    /// Keeps the finger off the screen, for a cup that takes only a touch that begins later.
+    bool isHandOff = false;
     /// How far the cup goes for each unit of the finger, as a player learns at once.
     float gain = 1;
     /// Parts of the names of the things to keep away from.

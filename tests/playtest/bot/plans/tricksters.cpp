@@ -15,8 +15,24 @@ const PlanFor stage100(100, DragTheOtherWay);
 const PlanFor stage180(180, DragTheOtherWay);
 
 // The hand waits for the blow.
-const PlanFor stage120(120, [](const Sight& sight, Intent& intent) {
-    if (sight.cupAngle == 0) intent.finger = Vec2();
+const PlanFor stage120(120, [](const Sight& sight, Intent& intent) { intent.isHandOff = sight.time < 2.1f; });
+
+const PlanFor stage150(150, [](const Sight& sight, Intent& intent) {
+    const auto* dune = sight.Find("Dune");
+    if (dune && intent.x && *intent.x * dune->position.x > 0) intent.x = -dune->position.x / 2;
+});
+
+// Chasing the bait would only push it off the screen.
+const PlanFor stage156(156, [](const Sight& sight, Intent& intent) {
+    if (sight.time < 3.55f) intent.x = 0;
+});
+
+// Keeps under the place where the slanting tail meets the rim. The kite shows which end is the high one.
+const PlanFor stage168(168, [side = 0.f](const Sight& sight, Intent& intent) mutable {
+    if (const auto* kite = sight.Find("Kite")) side = std::copysign(1.f, kite->position.x);
+    if (sight.strands.empty()) return;
+    const float stillAbove = std::clamp((sight.strands.front().bounds.max.y - sight.cup.y) / 4.3f, 0.f, 1.f);
+    intent.x = side * std::lerp(0.25f, -2.5f, stillAbove);
 });
 
 }  // namespace
