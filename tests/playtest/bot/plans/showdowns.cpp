@@ -37,11 +37,10 @@ const PlanFor stage231(231, [](const Sight& sight, Intent& intent) {
     if (sight.strands.empty()) intent.x = -1.8f;
 });
 
+// Mines would pile up on a level roof, so it is kept sloping.
 const PlanFor stage259(259, [](const Sight& sight, Intent& intent) {
-    if (sight.Find("Mine") && sight.strands.empty())
-        intent.x = 1.6f;
-    else if (sight.strands.empty())
-        intent.x = 0;
+    const float turnLeft = DeltaAngle(sight.Find("Protect")->angle, 160);
+    if (sight.strands.empty()) intent.x = sight.Find("Mine") ? sight.cup.x + turnLeft / 60 : 0;
 });
 
 }  // namespace
