@@ -4,8 +4,8 @@
 
 namespace vermel {
 
-/// A hollow ball shuts on the strand that reaches this object's trigger, and turns with it. After a while it opens, and a
-/// second spawner's strand takes the place of the first.
+/// A hollow ball shuts on the strand that reaches this object's trigger, and turns with it. After a while it opens, and
+/// a second spawner's strand takes the place of the first.
 class StageHoleBall : public Component {
 public:
     void Describe(Settings& settings) override {

@@ -6,8 +6,8 @@
 
 namespace vermel {
 
-/// A strand that lands in one of five cups, on this object's trigger, curls up and hops to a neighbour. After two to five
-/// hops the cups no longer hold it.
+/// A strand that lands in one of five cups, on this object's trigger, curls up and hops to a neighbour. After two to
+/// five hops the cups no longer hold it.
 class StageVermelJumpCup : public Component {
 public:
     void Describe(Settings& settings) override {

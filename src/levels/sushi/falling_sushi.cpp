@@ -32,8 +32,8 @@ private:
 };
 REGISTER_COMPONENT(ShushiController);
 
-/// Wakes after a while, and takes apart the first filled piece to enter its trigger, which is its first collider. Its solid
-/// part swallows pieces.
+/// Wakes after a while, and takes apart the first filled piece to enter its trigger, which is its first collider. Its
+/// solid part swallows pieces.
 class TriggerShushi : public Component {
 public:
     static inline Event<> OnTriggerEnable;

@@ -7,8 +7,29 @@ namespace {
 const PlanFor stage183(183, [](const Sight& sight, Intent& intent) {
     if (sight.strands.empty()) return;
     const auto [low, high] = std::ranges::minmax(sight.strands, {}, [](const auto& each) { return each.position.y; });
-    if (high.position.y - low.position.y < 0.2f) intent.x = 0;
-    else if (low.position.y > -1) intent.x = std::copysign(1.9f, low.position.x);
+    if (high.position.y - low.position.y < 0.2f)
+        intent.x = 0;
+    else if (low.position.y > -1)
+        intent.x = std::copysign(2.2f, low.position.x);
+});
+
+const PlanFor stage195(195, [](const Sight& sight, Intent& intent) {
+    if (intent.x && sight.strands.front().position.y > 1.5f)
+        intent.x = (sight.strands.front().position.x + sight.cup.x) / 2;
+});
+
+const PlanFor stage199(199, [](const Sight& sight, Intent& intent) {
+    if (std::ranges::none_of(sight.strands, [](const auto& each) { return each.velocity.y < -2; })) intent.x = 0;
+});
+
+// The balloon that is next to reach the burrs.
+const PlanFor stage212(212, [](const Sight& sight, Intent& intent) {
+    const Sight::Strand* next = nullptr;
+    for (const auto& strand : sight.strands) {
+        if (strand.velocity.y < -0.5f) return;
+        if (strand.bounds.max.y < 2.35f && (!next || strand.position.y > next->position.y)) next = &strand;
+    }
+    if (next) intent.x = next->position.x;
 });
 
 const PlanFor stage232(232, [](const Sight& sight, Intent& intent) {
