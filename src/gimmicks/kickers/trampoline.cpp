@@ -1,72 +1,53 @@
-#include "engine/core/component.h"
+#include "gimmicks/kickers/trampoline.h"
+
 #include "engine/core/random.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
-#include "engine/physics/rigidbody.h"
 #include "play/strand/udon.h"
 
 namespace vermel {
 
-/// Tunes the jointed bodies below it into one springy sheet, and calms them on the rebound.
-class Trampoline : public Component {
-public:
-    void Describe(Settings& settings) override {
-        settings.Add("enableHinge", _enableHinge);
-        settings.Add("hingeAutoConnect", _hingeAutoConnect);
-        settings.Add("hingeConnectAnchor", _hingeConnectAnchor);
-        settings.Add("hingeAngle", _hingeAngle);
-        settings.Add("enableSpring", _enableSpring);
-        settings.Add("springDamping", _springDamping);
-        settings.Add("springFrequency", _springFrequency);
-        settings.Add("physicsMaterial", _physicsMaterial);
-        settings.Add("mass", _mass);
-        settings.Add("isLockX", _isLockX);
-        settings.Add("dampingRatio", _dampingRatio);
-    }
+void Trampoline::Describe(Settings& settings) {
+    settings.Add("enableHinge", _enableHinge);
+    settings.Add("hingeAutoConnect", _hingeAutoConnect);
+    settings.Add("hingeConnectAnchor", _hingeConnectAnchor);
+    settings.Add("hingeAngle", _hingeAngle);
+    settings.Add("enableSpring", _enableSpring);
+    settings.Add("springDamping", _springDamping);
+    settings.Add("springFrequency", _springFrequency);
+    settings.Add("physicsMaterial", _physicsMaterial);
+    settings.Add("mass", _mass);
+    settings.Add("isLockX", _isLockX);
+    settings.Add("dampingRatio", _dampingRatio);
+}
 
-    void OnCreated() override {
-        for (const auto& hinge : Object().GetAllInChildren<HingeJoint>()) {
-            hinge->SetEnabled(_enableHinge);
-            hinge->SetAutoAnchor(_hingeAutoConnect);
-            hinge->SetConnectedAnchor(_hingeConnectAnchor);
-            hinge->SetLimits(-_hingeAngle, _hingeAngle);
-        }
-        for (const auto& spring : Object().GetAllInChildren<SpringJoint>()) {
-            spring->SetEnabled(_enableSpring);
-            spring->SetDampingRatio(_springDamping);
-            spring->SetFrequency(_springFrequency);
-        }
-        if (_physicsMaterial)
-            for (const auto& circle : Object().GetAllInChildren<CircleCollider>())
-                circle->SetMaterial(*_physicsMaterial);
-        _rigidbodies = Object().GetAllInChildren<Rigidbody>();
-        for (const auto& body : _rigidbodies) {
-            body->SetMass(_mass);
-            body->SetDrag(0);
-            body->SetAngularDrag(0);
-            if (_isLockX) body->SetConstraints({.freezeX = true});
-        }
+void Trampoline::OnCreated() {
+    for (const auto& hinge : Object().GetAllInChildren<HingeJoint>()) {
+        hinge->SetEnabled(_enableHinge);
+        hinge->SetAutoAnchor(_hingeAutoConnect);
+        hinge->SetConnectedAnchor(_hingeConnectAnchor);
+        hinge->SetLimits(-_hingeAngle, _hingeAngle);
     }
-
-    void OnPhysicsStep() override {
-        for (const auto& body : _rigidbodies)
-            if (body && body->Object().LocalPosition().y > 0) body->SetVelocity(body->Velocity() * _dampingRatio);
+    for (const auto& spring : Object().GetAllInChildren<SpringJoint>()) {
+        spring->SetEnabled(_enableSpring);
+        spring->SetDampingRatio(_springDamping);
+        spring->SetFrequency(_springFrequency);
     }
+    if (_physicsMaterial)
+        for (const auto& circle : Object().GetAllInChildren<CircleCollider>()) circle->SetMaterial(*_physicsMaterial);
+    _rigidbodies = Object().GetAllInChildren<Rigidbody>();
+    for (const auto& body : _rigidbodies) {
+        body->SetMass(_mass);
+        body->SetDrag(0);
+        body->SetAngularDrag(0);
+        if (_isLockX) body->SetConstraints({.freezeX = true});
+    }
+}
 
-private:
-    bool _enableHinge = true;
-    bool _hingeAutoConnect = true;
-    Vec2 _hingeConnectAnchor{0.25f, 0};
-    float _hingeAngle = 0;
-    bool _enableSpring = true;
-    float _springDamping = 1;
-    float _springFrequency = 40;
-    std::optional<PhysicsMaterial> _physicsMaterial;
-    float _mass = 1;
-    bool _isLockX = true;
-    float _dampingRatio = 0.92f;
-    std::vector<Ref<Rigidbody>> _rigidbodies;
-};
+void Trampoline::OnPhysicsStep() {
+    for (const auto& body : _rigidbodies)
+        if (body && body->Object().LocalPosition().y > 0) body->SetVelocity(body->Velocity() * _dampingRatio);
+}
+
 REGISTER_COMPONENT(Trampoline);
 
 /// Holds a strand by both ends, then lets go of one and, a moment later, of the other.

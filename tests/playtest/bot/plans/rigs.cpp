@@ -44,14 +44,8 @@ const PlanFor stage226(226, [](const Sight& sight, Intent& intent) {
 
 const PlanFor stage245(245, WaitInTheMiddle);
 
-const PlanFor stage239(239, [](const Sight&, Intent& intent) { intent.x = 2.1f; });
-
 const PlanFor stage261(261, [](const Sight& sight, Intent& intent) {
     intent.finger = Vec2(std::clamp((sight.time - 0.5f) * 1.5f, 0.f, 4.2f), 0);
-});
-
-const PlanFor stage267(267, [](const Sight&, Intent& intent) {
-    if (!intent.x) intent.x = 0;
 });
 
 const PlanFor stage269(269, [](const Sight& sight, Intent& intent) {
