@@ -7,6 +7,13 @@ bool IsStrandBelow(const Sight& sight, float y) {
     return !sight.strands.empty() && sight.strands.front().position.y < y;
 }
 
+void StartFromTheMiddle(const Sight&, Intent& intent) {
+    if (!intent.x) intent.x = 0;
+}
+
+const PlanFor stage198(198, StartFromTheMiddle);
+const PlanFor stage221(221, StartFromTheMiddle);
+
 // Chasing the strand would turn the rig that it is still on.
 const PlanFor stage181(181, [](const Sight& sight, Intent& intent) {
     if (!IsStrandBelow(sight, 1)) intent.x = std::min(sight.time * 0.7f, 1.9f);
