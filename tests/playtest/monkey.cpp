@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "Scripts/Constants/AutoCreating/SceneName.h"
+#include "app/scene_navigator.h"
 #include "engine/core/scenes.h"
 #include "play/game_manager.h"
 #include "playtest/level_play.h"
@@ -55,7 +56,8 @@ private:
                                       "OnInitNative"};
             Note(messages[_random.Range(0, int(messages.size()))]);
             Engine::PostMessage("NativeManager", _deeds.back());
-        } else if (roll < 30 && game && game->IsPlayingGame() && Time::Scale() > 0 && buttons.size() <= 2) {
+        } else if (roll < 30 && game && game->IsPlayingGame() && Time::Scale() > 0 && buttons.size() <= 2 &&
+ !SceneNavigator::Instance()->IsFading()) {
             Note("play");
             PlayToEnd(_player);
         } else if (roll < 70 && !buttons.empty()) {

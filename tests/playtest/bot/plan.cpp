@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/host/device.h"
+
 namespace vermel {
 namespace {
 
@@ -18,6 +20,11 @@ PlanFor::PlanFor(int level, Plan plan) {
 
 Plan PlanFor::Find(int level) {
     return Plans()[level];
+}
+
+float PixelGain() {
+    constexpr float SMALLEST_PHONE = 1334;
+    return Device::Current().ScreenSize().y / SMALLEST_PHONE;
 }
 
 void WaitInTheMiddle(const Sight& sight, Intent& intent) {

@@ -34,6 +34,9 @@ struct PlanFor {
     static Plan Find(int level);
 };
 
+/// How much farther than on the smallest phone a drag pushes what answers to pixels, as a player learns at once.
+float PixelGain();
+
 /// Of several strands any may drop, so wait between them for one that does.
 void WaitInTheMiddle(const Sight& sight, Intent& intent);
 

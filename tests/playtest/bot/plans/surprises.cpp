@@ -37,7 +37,7 @@ const PlanFor stage137(137, [](const Sight& sight, Intent& intent) {
 
 const PlanFor stage143(143, [](const Sight& sight, Intent& intent) {
     constexpr float TURTLE_START = -2.2f, TURTLE_TO_CUP = 1.9f;
-    intent.finger = Vec2(sight.cup.x - std::copysign(TURTLE_TO_CUP, sight.cup.x) - TURTLE_START, 0);
+    intent.finger = Vec2(sight.cup.x - std::copysign(TURTLE_TO_CUP, sight.cup.x) - TURTLE_START, 0) / PixelGain();
 });
 
 const PlanFor stage165(165, [](const Sight& sight, Intent& intent) {

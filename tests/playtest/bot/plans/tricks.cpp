@@ -8,7 +8,6 @@ const PlanFor stage178(178, [](const Sight& sight, Intent& intent) {
 });
 
 const PlanFor stage196(196, WaitInTheMiddle);
-const PlanFor stage209(209, WaitInTheMiddle);
 
 // The second volley, under the pipe, points the other way from the first.
 const PlanFor stage200(200, [](const Sight& sight, Intent& intent) {
