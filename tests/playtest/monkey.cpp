@@ -57,7 +57,7 @@ private:
             Note(messages[_random.Range(0, int(messages.size()))]);
             Engine::PostMessage("NativeManager", _deeds.back());
         } else if (roll < 30 && game && game->IsPlayingGame() && Time::Scale() > 0 && buttons.size() <= 2 &&
- !SceneNavigator::Instance()->IsFading()) {
+                   !SceneNavigator::Instance()->IsFading()) {
             Note("play");
             PlayToEnd(_player);
         } else if (roll < 70 && !buttons.empty()) {

@@ -10,7 +10,8 @@ namespace {
 const PlanFor stage22(22, [start = std::optional<float>()](const Sight& sight, Intent& intent) mutable {
     constexpr float TROLLEY_TO_CUP = 2.5f;
     if (const auto* trolley = sight.Find("Trolley"); trolley && !start) start = trolley->position.x;
-    intent.finger = Vec2(start ? sight.cup.x - std::copysign(TROLLEY_TO_CUP, sight.cup.x) - *start : 0, 0) / PixelGain();
+    intent.finger =
+        Vec2(start ? sight.cup.x - std::copysign(TROLLEY_TO_CUP, sight.cup.x) - *start : 0, 0) / PixelGain();
 });
 
 // Bobbing is not falling: wait in the middle until a copter really drops its strand.
