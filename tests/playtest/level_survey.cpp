@@ -111,10 +111,18 @@ Verdict JudgeMainLevel(const LevelSurvey& survey) {
 
 Verdict JudgeDrawLevel(const LevelSurvey& survey) {
     using enum Tracer::Stroke;
-    const auto traced = Play(survey, [](LevelPlay& play) { play.stroke = Hint; });
-    const auto wobbly = Play(survey, [](LevelPlay& play) { play.stroke = WobblyHint; });
-    const auto bought = Play(survey, [](LevelPlay& play) { play.stroke = AcrossHint; });
-    const auto tapped = Play(survey, [](LevelPlay& play) { play.isIdle = true; });
+    // In one run, since every new worker has to start the graphics driver for the level's picture.
+    std::vector<LevelPlay> plays;
+    for (const Tracer::Stroke stroke : {Hint, WobblyHint, AcrossHint, Tap}) {
+        LevelPlay play = survey.play;
+        play.stroke = stroke;
+        std::ranges::copy(WithSeeds(play, survey.seeds), std::back_inserter(plays));
+    }
+    const auto all = RunAll(plays, survey.jobs);
+    const auto quarter = [&, size = std::ssize(all) / 4](int index) {
+        return std::vector(all.begin() + index * size, all.begin() + (index + 1) * size);
+    };
+    const auto traced = quarter(0), wobbly = quarter(1), bought = quarter(2), tapped = quarter(3);
 
     const auto threeStars = std::size_t(std::ranges::count(traced, 3, &Result::stars));
     const int errors = Count(wobbly, Outcome::Error) + Count(tapped, Outcome::Error);

@@ -35,9 +35,13 @@ const PlanFor stage137(137, [](const Sight& sight, Intent& intent) {
     if (pipe && !intent.x) intent.x = std::copysign(1.6f, pipe->position.x);
 });
 
-const PlanFor stage143(143, [](const Sight& sight, Intent& intent) {
-    constexpr float TURTLE_START = -2.2f, TURTLE_TO_CUP = 1.9f;
-    intent.finger = Vec2(sight.cup.x - std::copysign(TURTLE_TO_CUP, sight.cup.x) - TURTLE_START, 0) / PixelGain();
+const PlanFor stage143(143, [finger = 0.f](const Sight& sight, Intent& intent) mutable {
+    constexpr float TURTLE_TO_CUP = 1.9f;
+    // How far a drag pushes the turtle depends on the screen, so ease it there by eye.
+    constexpr float EASING = 0.03f;
+    if (const auto* turtle = sight.Find("Turtle"))
+        finger += EASING * (sight.cup.x - std::copysign(TURTLE_TO_CUP, sight.cup.x) - turtle->position.x);
+    intent.finger = Vec2(finger, 0);
 });
 
 const PlanFor stage165(165, [](const Sight& sight, Intent& intent) {
