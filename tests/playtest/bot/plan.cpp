@@ -27,6 +27,10 @@ float PixelGain() {
     return Device::Current().ScreenSize().y / SMALLEST_PHONE;
 }
 
+void StartFromTheMiddle(const Sight&, Intent& intent) {
+    if (!intent.x) intent.x = 0;
+}
+
 void WaitInTheMiddle(const Sight& sight, Intent& intent) {
     intent.x = 0;
     for (const Sight::Strand& strand : sight.strands)

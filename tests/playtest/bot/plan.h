@@ -37,6 +37,9 @@ struct PlanFor {
 /// How much farther than on the smallest phone a drag pushes what answers to pixels, as a player learns at once.
 float PixelGain();
 
+/// Until there is a strand to go for, stand in the middle.
+void StartFromTheMiddle(const Sight& sight, Intent& intent);
+
 /// Of several strands any may drop, so wait between them for one that does.
 void WaitInTheMiddle(const Sight& sight, Intent& intent);
 

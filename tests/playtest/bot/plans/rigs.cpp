@@ -7,10 +7,6 @@ bool IsStrandBelow(const Sight& sight, float y) {
     return !sight.strands.empty() && sight.strands.front().position.y < y;
 }
 
-void StartFromTheMiddle(const Sight&, Intent& intent) {
-    if (!intent.x) intent.x = 0;
-}
-
 const PlanFor stage198(198, StartFromTheMiddle);
 const PlanFor stage221(221, StartFromTheMiddle);
 

@@ -49,9 +49,7 @@ const PlanFor stage165(165, [](const Sight& sight, Intent& intent) {
     if (cap && cap->position.y > -1.5f) intent.x = 0;
 });
 
-const PlanFor stage216(216, [](const Sight&, Intent& intent) {
-    if (!intent.x) intent.x = 0;
-});
+const PlanFor stage216(216, StartFromTheMiddle);
 
 }  // namespace
 }  // namespace vermel
