@@ -50,7 +50,8 @@ int StarRecord::StarsOf(int stage) {
 }
 
 int StarRecord::Total() {
-    return Prefs::GetInt(Define::KEY_COUNT_TOTAL_STAR);
+    // A damaged count must neither shut the first group nor show more stars than there are.
+    return std::clamp(Prefs::GetInt(Define::KEY_COUNT_TOTAL_STAR), 0, YVMCommonDefine::TotalStage * MOST_STARS);
 }
 
 void StarRecord::Open(int stage) {
