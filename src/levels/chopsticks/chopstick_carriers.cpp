@@ -89,6 +89,11 @@ public:
         settings.Require("ipadPos", _ipadPos);
     }
 
+    void Expose(Operations& operations) override {
+        operations.Add("SetIphonePos", this, &Stage15::SetIphonePos);
+        operations.Add("SetIpadPos", this, &Stage15::SetIpadPos);
+    }
+
     void OnStarted() override {
         _rigidBody->Object().SetPosition(UIAdjuster::IsIpad() ? _ipadPos : _iphonePos);
         Start(Carry());

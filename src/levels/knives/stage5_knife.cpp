@@ -14,6 +14,12 @@ public:
         settings.Require("udonSpawn", _udonSpawn);
     }
 
+    void Expose(Operations& operations) override {
+        operations.Add("SetFromToThisPositon", this, &Stage5Knife::SetFromToThisPositon);
+        operations.Add("SetCurrentToThisPositon", this, &Stage5Knife::SetCurrentToThisPositon);
+        operations.Add("SetCurrentToThisPositon2", this, &Stage5Knife::SetCurrentToThisPositon2);
+    }
+
     void OnStarted() override { Start(GameStart()); }
 
     // For authoring: each takes over where the holder stands.

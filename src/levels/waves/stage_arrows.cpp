@@ -7,13 +7,13 @@ namespace vermel {
 class StageArrows : public Component {
 public:
     void Describe(Settings& settings) override {
-        settings.Require("listPosParent", _listPosParent);
+        settings.Require("listPosParrent", _listPosParrent);
         settings.Require("arrowPrefaps", _arrowPrefaps);
         settings.Require("udonSpawn", _udonSpawn);
     }
 
     void OnStarted() override {
-        for (const auto& marker : _listPosParent->Children()) _listPosition.push_back(marker->Position());
+        for (const auto& marker : _listPosParrent->Children()) _listPosition.push_back(marker->Position());
         _arrowPrefaps->SetActive(false);
         Start(SpawnArrow());
     }
@@ -32,7 +32,7 @@ private:
         ShowAt(_udonSpawn->Object(), _listPosition.at(gap));
     }
 
-    Ref<SceneObject> _listPosParent;
+    Ref<SceneObject> _listPosParrent;
     Ref<SceneObject> _arrowPrefaps;
     Ref<UdonSpawn> _udonSpawn;
     std::vector<Vec2> _listPosition;
