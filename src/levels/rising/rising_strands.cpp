@@ -101,7 +101,7 @@ private:
         const auto tips = strand.GetAllInChildren<Rigidbody>();
         const std::size_t cut = tips.size() - TAIL_TIPS;
         SceneObject& first = tips.at(cut)->Object();
-        first.Get<SpriteRenderer>()->SetSprite(SkinData::UdonHalf());
+        if (const auto picture = first.Get<SpriteRenderer>()) picture->SetSprite(SkinData::UdonHalf());
         Destroy(first.Get<HingeJoint>());
         Destroy(first.Get<SpringJoint>());
         for (const auto& piece : strand.GetAllInChildren<UdonFragment>())

@@ -22,9 +22,10 @@ public:
 
     Ref<Rigidbody> rigidbody2D() const { return Get<Rigidbody>(); }
 
-    /// Lets the strand go for good.
+    /// Lets the strand go for good: a ball that is cut before it drops or glues never pulls or glues afterwards.
     void RemoveHingeJoint2D() {
-        if (std::exchange(isReady, false)) StopAllRoutines();
+        isReady = false;
+        _wasCut = true;
         for (const auto& hinge : std::exchange(listHingeJoint2D, {})) Destroy(hinge);
     }
 
@@ -40,8 +41,9 @@ private:
     Routine DropAndGlue() {
         co_await FixedStepWait::Wait(3.9f);
         rigidbody2D()->SetType(BodyType::Dynamic);
-        isReady = true;
+        isReady = !_wasCut;
         co_await Seconds(3);
+        if (_wasCut) co_return;
         for (const auto& tip : listTips)
             if (tip) listHingeJoint2D.emplace_back(tip->Object().Add<HingeJoint>())->SetConnectedBody(rigidbody2D());
     }
@@ -49,6 +51,7 @@ private:
     std::vector<Ref<Rigidbody>> listTips;
     std::vector<Ref<HingeJoint>> listHingeJoint2D;
     bool isReady = false;
+    bool _wasCut = false;
 };
 REGISTER_COMPONENT(StageTogeStickyVermel);
 
