@@ -72,9 +72,9 @@ TEST_F(MenusTest, ABoughtSkinIsWornInPlay) {
 
 TEST_F(MenusTest, ATrialCountsDownAndItsSkinComesOffForGood) {
     UserData::SetOwedSkinCylinder(2);
-    UserData::SetLastUseCylinder(2);
     CommonDefine::SetCurrentCylinderTrial(SkinTrial{4, DateTime::Now().AddDays(1)}.ToText());
-    Run("tap Skins\ntap Skin4\nstate\nexpect 23:59:5");
+    // The skin chosen last before the trial skin is the one that comes back.
+    Run("tap Skins\ntap Skin2\ntap Skin4\nstate\nexpect 23:59:5");
     EXPECT_EQ(UserData::SkinCylinder(), 4);
     EXPECT_FALSE(UserData::IsOwedSkinCylinder(4));
 

@@ -29,6 +29,8 @@ public:
 
     void UseSkinTouched() {
         UserData::SetSkinCylinder(MainManager::Instance()->CurrentSkinReward);
+        // Chosen outside a trial, so a trial that runs out later gives it back.
+        UserData::SetLastUseCylinder(UserData::SkinCylinder());
         UserData::Save();
         CancelTouched();
     }

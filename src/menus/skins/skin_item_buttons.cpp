@@ -39,8 +39,10 @@ protected:
     int Skin() const { return UserData::Skin(Kind()); }
     bool IsOwedSkin(int id) const { return UserData::IsOwedSkin(Kind(), id); }
 
-    void PutOn() const {
+    /// A trial that runs out gives back the skin that was chosen last outside a trial.
+    void PutOn(bool isTrial = false) const {
         UserData::SetSkin(Kind(), ID);
+        if (!isTrial) UserData::SetLastUse(Kind(), ID);
         UserData::Save();
     }
 
@@ -84,7 +86,7 @@ public:
             SetOwedSkin(ID);
             UserData::SetCoin(UserData::Coin() - Price);
         }
-        PutOn();
+        PutOn(IsSkinTrial);
     }
 
 private:
