@@ -1,4 +1,5 @@
 #include "play/pieces/rotating_body.h"
+#include "play/spawners/udon_spawn.h"
 
 namespace vermel {
 
@@ -9,9 +10,14 @@ public:
     void Describe(Settings& settings) override { settings.Require("rotatingBody", rotatingBody); }
 
     void OnEnabled() override {
+        UdonSpawn::OnUdonSpawn.Add(this, &GearRotatingReverseRandom::UdonSpawn_OnUdonSpawn);
         MultiplySpeed(Random::Range(150.f, 250.f));
         Start(ReverseAtRandom());
     }
+    void OnDisabled() override { UdonSpawn::OnUdonSpawn.Remove(this); }
+
+    /// A new strand changes nothing: the gear keeps to its own coin.
+    void UdonSpawn_OnUdonSpawn(Ref<SceneObject>) {}
 
 private:
     void MultiplySpeed(float factor) { rotatingBody->SetAngularVelocity(rotatingBody->AngularVelocity() * factor); }
