@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "app/main_manager.h"
+#include "common/time_extension.h"
 #include "drawmode/level/yvm_game_manager.h"
 #include "drawmode/pencil/pen_progress.h"
 #include "drawmode/pencil/pencil_manager.h"
@@ -68,6 +69,13 @@ TEST_F(DrawModeTest, AHintIsPaidForOnceAndOnlyByWhoCan) {
     EXPECT_EQ(UserData::Coin(), 99);
     EXPECT_NE(MainManager::Instance()->stageUsingHint, 2);
     EXPECT_FALSE(YVMGameManager::Instance()->IsPlayingGame());
+    EXPECT_EQ(Time::Scale(), 0);
+    // Closing the popup undoes its pause, so that no 0 is left behind for a later screen to restore.
+    Tap("OnNoClick");
+    EXPECT_TRUE(YVMGameManager::Instance()->IsPlayingGame());
+    EXPECT_EQ(Time::Scale(), 1);
+    TimeExtension::RestoreTimeScale();
+    EXPECT_EQ(Time::Scale(), 1);
 
     EnterStage(2, 250);
     Tap("Hint");

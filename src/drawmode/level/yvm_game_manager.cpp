@@ -29,8 +29,11 @@ Rect ThumbnailArea() {
     constexpr float BOTTOM = 0.10869565f;
     constexpr float PART_OF_WIDE_SCREEN = 0.85f;
     const Vec2 screen = Device::Current().ScreenSize();
-    const float side = std::floor(screen.x * (YVMGameManager::IsWideScreen() ? PART_OF_WIDE_SCREEN : 1));
-    const Vec2 corner(std::floor((screen.x - side) / 2), std::floor(screen.y * BOTTOM));
+    const bool isWide = YVMGameManager::IsWideScreen();
+    const float side = std::floor(screen.x * (isWide ? PART_OF_WIDE_SCREEN : 1));
+    // Half of a 15% margin, rounded down on its own; the square may then sit a pixel left of the middle.
+    const float left = isWide ? std::floor(screen.x * 0.15f * 0.5f) : 0;
+    const Vec2 corner(left, std::floor(screen.y * BOTTOM));
     return {corner, corner + side};
 }
 

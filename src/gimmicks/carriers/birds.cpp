@@ -29,8 +29,11 @@ public:
 
 private:
     Vec2 PointOnCircle() const { return _center->Position() + Vec2(std::sin(_rad), std::cos(_rad)) * _radius; }
-    /// Its picture looks left.
-    void FaceAhead() { Object().SetLocalScale({std::cos(_rad) > 0 ? -1.f : 1.f, Object().LocalScale().y}); }
+    /// Its picture looks left, and is turned round while the bird is above its centre.
+    void FaceAhead() {
+        const bool isAbove = std::cos(_rad) * _radius > 0;
+        Object().SetLocalScale({isAbove ? -1.f : 1.f, Object().LocalScale().y});
+    }
 
     Ref<SceneObject> _center;
     float _radius = 1;
