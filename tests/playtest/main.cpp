@@ -8,6 +8,7 @@
 #include "playtest/level_reports.h"
 #include "playtest/monkey.h"
 #include "playtest/script.h"
+#include "playtest/tour.h"
 
 namespace vermel {
 namespace {
@@ -84,6 +85,14 @@ int Main(int argc, char** argv) {
     monkey->add_option("--seed", setup.seed);
     monkey->add_option("--minutes", minutes)->check(CLI::PositiveNumber);
     monkey->callback([&] { RunMonkey(setup, minutes, std::cout); });
+
+    TourPlan tour;
+    auto* tourVerb = app.add_subcommand("tour", "Plays the whole game through touches alone, from a new save");
+    tourVerb->add_option("--seed", setup.seed);
+    tourVerb->add_option("--endless", tour.endlessStages, "Stages of the endless order")->check(CLI::Range(0, 1000));
+    tourVerb->add_flag("!--no-hard", tour.isHardPlayed, "Leaves out the hard mode");
+    tourVerb->add_flag("!--no-draw", tour.isDrawPlayed, "Leaves out the draw mode");
+    tourVerb->callback([&] { RunTour(setup, tour, std::cout); });
 
     std::string thumbnailFolder;
     auto& thumbnails = AddLevelVerb(app, "thumbnails", "Writes the draw mode's thumbnails", survey);

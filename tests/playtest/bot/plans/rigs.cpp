@@ -35,8 +35,9 @@ const PlanFor stage210(210, [](const Sight& sight, Intent& intent) {
 
 const PlanFor stage215(215, WaitInTheMiddle);
 
+// Leans the beam, and further while the strand still lies on it, as a player does when it will not slide.
 const PlanFor stage223(223, [](const Sight& sight, Intent& intent) {
-    if (!IsStrandBelow(sight, 1.9f)) intent.x = 0.3f;
+    if (!IsStrandBelow(sight, 1.9f)) intent.x = std::clamp(0.3f * std::floor(sight.time / 3), 0.3f, 1.8f);
 });
 
 // Serves while the paddle is on its way out of the ball's line.
