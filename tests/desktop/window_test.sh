@@ -31,6 +31,21 @@ for _ in 1 2 3 4 5 6; do
     ! is_cleared || break
 done
 
+# Losing focus is going to the background, where the game stands still and waits for events.
+other=$(mktemp -d)
+"$build/vermel" --data-dir "$other" --language en &
+second=$!
+trap 'kill "$game" "$second" 2>/dev/null || true; rm -rf "$data" "$other"' EXIT
+xdotool windowfocus --sync "$(timeout 30 xdotool search --sync --pid "$second" | head -n 1)"
+sleep 1
+ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+before=$(ticks)
+sleep 3
+busy=$(($(ticks) - before))
+kill -TERM "$second"
+wait "$second"
+[ "$busy" -le 5 ] || { echo "the game used $busy ticks of the processor in 3 s without focus"; exit 1; }
+
 kill -TERM "$game"
 wait "$game"
 printf 'pref Unlocked_stage\nexpect "value":2\n' | "$build/playtest" run --data-dir "$data"
