@@ -42,13 +42,14 @@ const PlanFor stage166(166, [](const Sight& sight, Intent& intent) {
     if (const auto* carp = sight.Find("Carp")) WaitAt(3 * carp->bounds.Center().x, -1, sight, intent);
 });
 
+// Waits in line with the funnel, and follows the strand as soon as it is through.
 const PlanFor stage172(172, [](const Sight& sight, Intent& intent) {
     if (sight.strands.empty()) return;
     const Vec2 strand = sight.strands.front().position;
     if (strand.y > 1.8f)
         intent.x = std::copysign(2.6f, strand.x);
     else
-        WaitAt(0, -1.2f, sight, intent);
+        WaitAt(0, -0.2f, sight, intent);
 });
 
 const PlanFor stage173(173, [](const Sight& sight, Intent& intent) { WaitAt(2.5f, 3.2f, sight, intent); });
