@@ -4,6 +4,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <random>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -123,7 +124,10 @@ TEST_F(PrefsTest, AFileDamagedDuringPlayNeverReplacesTheFallback) {
 }
 
 TEST_F(PrefsTest, AKillDuringASaveLosesNothingThatWasSaved) {
-    for (int round = 0; round < 40; ++round) {
+    // A thousand kills, each at a random moment of the child saving over and over.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<useconds_t> delay(0, 1500);
+    for (int round = 0; round < 1000; ++round) {
         Prefs::Close();
         int ends[2];
         ASSERT_EQ(pipe(ends), 0);
@@ -139,7 +143,7 @@ TEST_F(PrefsTest, AKillDuringASaveLosesNothingThatWasSaved) {
         close(ends[1]);
         int confirmed = 0;
         ASSERT_GT(read(ends[0], &confirmed, sizeof confirmed), 0);
-        usleep(round * 97);
+        usleep(delay(random));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         while (read(ends[0], &confirmed, sizeof confirmed) > 0) continue;
