@@ -102,6 +102,12 @@ UserData::ItemTable& ItemsOfCurrentMode() {
     }
 }
 
+/// A count that grows by small steps, read so that a damaged one is 0 or the most there can be, and never overflows.
+int Counted(int stored) {
+    constexpr int MOST = 1'000'000'000;
+    return std::clamp(stored, 0, MOST);
+}
+
 Item ItemOfCurrentStage(const UserData::ItemTable& items) {
     return DictionaryExtensions::GetValueOrDefault(items, CacheData::StageNo());
 }
@@ -126,7 +132,7 @@ void UserData::Save() {
 }
 
 int UserData::Coin() {
-    return cache->coin.Get();
+    return Counted(cache->coin.Get());
 }
 
 void UserData::SetCoin(int coin) {
@@ -135,7 +141,7 @@ void UserData::SetCoin(int coin) {
 }
 
 int UserData::PlayCount() {
-    return cache->playCount.Get();
+    return Counted(cache->playCount.Get());
 }
 
 void UserData::SetPlayCount(int count) {

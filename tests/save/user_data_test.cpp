@@ -1,5 +1,8 @@
 #include "save/user_data.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "app/cache_data.h"
 #include "save/common_define.h"
 #include "save/prefs_utility.h"
@@ -137,6 +140,19 @@ TEST_F(UserDataTest, NonsenseInTheStoreReadsAsTheDefaultAndSparesTheRest) {
     EXPECT_EQ(CommonDefine::GetCurrentGameMode(), GameMode::Normal);
     EXPECT_EQ(UserData::Coin(), 70);
     EXPECT_TRUE(UserData::IsOwedSkinUdon(2));
+}
+
+TEST_F(UserDataTest, ADamagedCountReadsAsNoneOrTheMostAndNeverOverflows) {
+    for (const auto& [stored, read] : {std::pair{-3, 0}, {INT_MAX, 1'000'000'000}}) {
+        Prefs::SetInt("COIN_KEY", stored);
+        Prefs::SetInt("PLAY_COUNT_KEY", stored);
+        Prefs::Save();
+        Relaunch();
+        EXPECT_EQ(UserData::Coin(), read) << stored;
+        EXPECT_EQ(UserData::PlayCount(), read) << stored;
+        UserData::SetCoin(UserData::Coin() + 50);
+        EXPECT_EQ(UserData::Coin(), std::min(read + 50, 1'000'000'000));
+    }
 }
 
 }  // namespace

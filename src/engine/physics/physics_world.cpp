@@ -180,7 +180,9 @@ void PhysicsWorld::PreSolve(b2Contact* contact, const b2Manifold*) {
 }
 
 void PhysicsWorld::SayGoodbye(b2Joint* joint) {
-    if (auto* link = reinterpret_cast<JointLink*>(joint->GetUserData().pointer)) link->Forget();
+    // The physics library keeps its user data as an integer.
+    if (auto* link = reinterpret_cast<JointLink*>(joint->GetUserData().pointer))  // NOLINT(performance-no-int-to-ptr)
+        link->Forget();
 }
 
 }  // namespace vermel

@@ -1,5 +1,7 @@
 #include "engine/render/batch_canvas.h"
 
+#include <cmath>
+
 #include "engine/render/picture.h"
 #include "engine/render/shapes.h"
 #include "engine/render/text_layout.h"
@@ -66,7 +68,7 @@ Region Sector(const Rect& area, float fill, const Affine& toTarget) {
 }
 
 Uint8 ToByte(float channel) {
-    return Uint8(Clamp01(channel) * 255 + 0.5f);
+    return Uint8(std::lround(Clamp01(channel) * 255));
 }
 
 }  // namespace
@@ -192,7 +194,7 @@ void BatchCanvas::Submit(const TextureCache::Sheet* sheet, Color color) {
 }
 
 void BatchCanvas::Flush() {
-    if (_batch.empty()) return;
+    if (_batch.empty() || !_sheet) return;
     SDL_RenderGeometry(_gpu.Sdl(), _sheet->texture.get(), _batch.data(), int(_batch.size()), nullptr, 0);
     _batch.clear();
     ++_batchCount;

@@ -28,8 +28,8 @@ Image ToImage(SDL_Surface& surface) {
     Image image = BlankImage(surface.w, surface.h);
     const std::size_t rowBytes = std::size_t(surface.w) * 4;
     for (int y = 0; y < surface.h; ++y)
-        std::memcpy(&image.pixels[y * rowBytes], static_cast<const char*>(surface.pixels) + y * surface.pitch,
-                    rowBytes);
+        std::memcpy(&image.pixels[y * rowBytes],
+                    static_cast<const char*>(surface.pixels) + std::ptrdiff_t(y) * surface.pitch, rowBytes);
     return image;
 }
 

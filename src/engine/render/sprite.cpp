@@ -70,7 +70,7 @@ Image Shrunk(const Image& source, int width, int height) {
             for (int row = y * source.height / height; row < (y + 1) * source.height / height; ++row) {
                 for (int column = x * source.width / width; column < (x + 1) * source.width / width; ++column) {
                     const std::uint8_t* in = &source.pixels[(std::size_t(row) * source.width + column) * 4];
-                    for (int c = 0; c < 3; ++c) sum[c] += in[c] * in[3];
+                    for (int c = 0; c < 3; ++c) sum[c] += std::uint64_t(in[c]) * in[3];
                     alpha += in[3];
                     ++count;
                 }

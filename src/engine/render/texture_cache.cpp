@@ -204,7 +204,7 @@ std::shared_ptr<TextureCache::Sheet> TextureCache::NewSheet(int width, int heigh
 
 void TextureCache::AddPage() {
     _pages.push_back(NewSheet(PAGE_SIDE, PAGE_SIDE, true));
-    const std::vector<std::uint8_t> white(WHITE_SIDE * WHITE_SIDE * 4, 255);
+    const std::vector<std::uint8_t> white(std::size_t(WHITE_SIDE) * WHITE_SIDE * 4, 255);
     const SDL_Rect corner{0, 0, WHITE_SIDE, WHITE_SIDE};
     SDL_UpdateTexture(_pages.back()->texture.get(), &corner, white.data(), WHITE_SIDE * 4);
     _freeTop = WHITE_SIDE;

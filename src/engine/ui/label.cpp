@@ -7,7 +7,8 @@ Label::Label() {
 }
 
 void Label::Describe(Settings& settings) {
-    Renderer::Describe(settings);
+    // A label's frame is its text's, so it takes none of a widget's settings of size.
+    Renderer::Describe(settings);  // NOLINT(bugprone-parent-virtual-call)
     settings.Add("text", _text);
     settings.Add("fontSize", _style.size);
     settings.Add("outline", _style.outline);

@@ -78,6 +78,7 @@ private:
 
     static Tween Fly(SceneObject& bird, const std::vector<Ref<SceneObject>>& points) {
         std::vector<Vec2> path;
+        path.reserve(points.size());
         for (const auto& point : points) path.push_back(point->Position());
         return Tween::Follow(bird, path, PathKind::CatmullRom, FLIGHT_SECONDS);
     }

@@ -43,6 +43,7 @@ public:
     void OnStarted() override {
         const auto balls = Object().GetAllInChildren<BallZoomController>();
         std::vector<Vec2> places;
+        places.reserve(balls.size());
         for (const auto& ball : balls) places.push_back(ball->Object().Position());
         for (const auto& ball : balls) {
             const auto place = places.begin() + Random::Index(places);

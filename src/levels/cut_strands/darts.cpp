@@ -22,7 +22,7 @@ public:
     void BreakUdon() {
         if (!_udon || !std::exchange(_shouldBreak, false)) return;
         SetGravity(*_udon, FALLING_GRAVITY);
-        _udon->SetGoalTipNum(PIECE_TIPS);
+        _udon->SetGoalTipNum(int(PIECE_TIPS));
         if (const auto pin = _udon->TopTip()->Get<DistanceJoint>()) pin->SetEnabled(false);
 
         const auto tips = _udon->Object().GetAllInChildren<Rigidbody>();
@@ -46,7 +46,7 @@ protected:
     std::vector<std::vector<Ref<SceneObject>>> _listUdon;
 
 private:
-    static constexpr int PIECE_TIPS = 14;
+    static constexpr std::size_t PIECE_TIPS = 14;
     static constexpr float PUSH = 2500;
 
     Routine JointUdon() {

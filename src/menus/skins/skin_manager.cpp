@@ -59,7 +59,10 @@ public:
 private:
     static constexpr int SKINS_A_ROW = 4;
 
-    static float RowOf(int id) { return float((id - DEFAULT_SKIN) / SKINS_A_ROW); }
+    static float RowOf(int id) {
+        const int row = (id - DEFAULT_SKIN) / SKINS_A_ROW;
+        return float(row);
+    }
 
     Ref<Label> TextCoin;
     Ref<SceneObject> SkinCylinder;
