@@ -151,10 +151,9 @@ Span Span::Parse(const std::string& text) {
 
 bool LevelSurvey::PrintPlays(std::ostream& out) const {
     std::vector<LevelPlay> plays;
-    for (LevelPlay each = play; const int stage : std::views::iota(stages.first, stages.last + 1)) {
-        each.stage = stage;
+    LevelPlay each = play;
+    for (each.stage = stages.first; each.stage <= stages.last; ++each.stage)
         std::ranges::move(WithSeeds(each, seeds), std::back_inserter(plays));
-    }
     const std::vector<Result> results = RunAll(plays, jobs);
     for (std::size_t i = 0; i < plays.size(); ++i)
         out << fmt::format(R"({{"stage":{},"seed":{},"outcome":"{}","seconds":{:.1f},"stars":{}}})", plays[i].stage,

@@ -265,6 +265,7 @@ TEST_F(PhysicsTest, ALongStrokeRestsOnABareLine) {
         "{EdgeCollider: {points: [[-5, 0], [5, 0]]}}, {name: A, at: [0, 2], Rigidbody: {}, EdgeCollider: {radius: "
         "0.05}}");
     std::vector<Vec2> wave;
+    wave.reserve(300);
     for (int i = 0; i < 300; ++i) wave.emplace_back(float(i) / 50 - 3, std::sin(float(i) / 10) / 2);
     Find<EdgeCollider>("A").SetPoints(wave);
     Steps(150);
