@@ -108,6 +108,7 @@ void SlidingStroke(benchmark::State& state) {
     Engine engine({.assetFolder = InSourceTree("assets")});
     SceneObject::Create("Line")->Add<EdgeCollider>()->SetPoints({{-500, -1}, {500, -1}});
     std::vector<Vec2> wave;
+    wave.reserve(300);
     for (int i = 0; i < 300; ++i) wave.emplace_back(float(i) / 50, std::sin(float(i) / 10) / 2);
     const auto stroke = SceneObject::Create("Stroke")->Add<EdgeCollider>();
     stroke->SetPoints(wave);

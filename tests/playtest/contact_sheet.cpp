@@ -23,8 +23,8 @@ int FrameOf(int moment, int moments, int frames) {
 
 void Paste(Image& sheet, const Image& picture, int left, int top) {
     for (int y = 0; y < picture.height; ++y)
-        std::copy_n(&picture.pixels[4 * y * picture.width], 4 * picture.width,
-                    &sheet.pixels[4 * ((top + y) * sheet.width + left)]);
+        std::copy_n(&picture.pixels[4 * std::size_t(y) * picture.width], 4 * picture.width,
+                    &sheet.pixels[4 * (std::size_t(top + y) * sheet.width + left)]);
 }
 
 void MarkDot(Image& picture, Vec2 pixel) {
@@ -32,7 +32,7 @@ void MarkDot(Image& picture, Vec2 pixel) {
     if (x < 0 || y < 0 || x + 1 >= picture.width || y + 1 >= picture.height) return;
     for (const int offset : {0, 1, picture.width, picture.width + 1})
         std::ranges::copy(std::array<std::uint8_t, 3>{229, 40, 40},
-                          &picture.pixels[4 * (y * picture.width + x + offset)]);
+                          &picture.pixels[4 * (std::size_t(y) * picture.width + x + offset)]);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ using Progress = CommonDefine;
 
 std::vector<int> LevelFiles(int firstStage, int count) {
     std::vector<int> files;
+    files.reserve(count);
     for (int i = 0; i < count; ++i) files.push_back(Progress::GetAndCheckAddListStage(firstStage + i, false));
     return files;
 }

@@ -59,7 +59,7 @@ Tween Along(SceneObject& object, Property property, std::vector<Vec2> points, Pa
 
 }  // namespace
 
-Tween Tween::Value(const Tracked& target, float from, float to, float seconds, std::function<void(float)> set) {
+Tween Tween::Value(const Tracked& target, float from, float to, float seconds, const std::function<void(float)>& set) {
     return Of(target, seconds, [=] { return [=](float t) { set(Lerp(from, to, t)); }; });
 }
 

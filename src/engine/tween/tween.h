@@ -29,7 +29,8 @@ public:
     using Apply = std::function<void(float progress)>;
     /// Any motion: `begin` runs once, when it starts.
     static Tween Of(const Tracked& target, float seconds, std::function<Apply()> begin);
-    static Tween Value(const Tracked& target, float from, float to, float seconds, std::function<void(float)> set);
+    static Tween Value(const Tracked& target, float from, float to, float seconds,
+                       const std::function<void(float)>& set);
 
     static Tween MoveTo(SceneObject& object, Vec2 position, float seconds);
     static Tween MoveXTo(SceneObject& object, float x, float seconds);

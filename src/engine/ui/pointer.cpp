@@ -72,7 +72,8 @@ void Move(Record& record, const Touch& touch) {
     Send(record.target, Kind::Drag, touch);
 }
 
-void Lift(Record record, const Touch& touch) {
+// A copy, since the record leaves the table first.
+void Lift(Record record, const Touch& touch) {  // NOLINT(performance-unnecessary-value-param)
     state->records.erase(touch.fingerId);
     if (record.isDragging) Send(record.target, Kind::DragEnd, touch);
     Send(record.target, Kind::Release, touch);

@@ -141,8 +141,8 @@ TEST_F(SceneFileTest, AMistakeNamesItsPlaceAndLeavesTheLoadedSceneAlone) {
     };
     Load("objects: [{name: Kept}]");
     for (const auto& [entry, message] : cases) {
-        EXPECT_THAT([&] { Load("objects:\n  - " + entry); }, ::testing::ThrowsMessage<Error>(HasSubstr(message)))
-            << entry;
+        const std::string objects = "objects:\n  - " + entry;
+        EXPECT_THAT([&] { Load(objects); }, ::testing::ThrowsMessage<Error>(HasSubstr(message))) << entry;
         EXPECT_THAT(AllObjects(), ElementsAre(Ref(Find("Kept"))));
     }
 }

@@ -104,7 +104,7 @@ TEST_F(MediaTest, AVideoShowsThePresentFrame) {
         Pass(wait);
         const Image image = player.CurrentPicture().GetPicture().bitmap;
         ASSERT_EQ(Vec2(image.width, image.height), Vec2(40, 24));
-        const auto pixel = [&](int row) { return &image.pixels[(row * image.width + 20) * 4]; };
+        const auto pixel = [&](int row) { return &image.pixels[(std::size_t(row) * image.width + 20) * 4]; };
         EXPECT_NEAR(pixel(3)[0], 25 * frame, 10);
         EXPECT_NEAR(pixel(20)[2], 255, 10);
     }

@@ -19,7 +19,7 @@ protected:
         shot = Graphics::Capture({});
     }
     unsigned At(float x, float y) const {
-        const auto* pixel = &shot.pixels[(int(667 - y * 100) * shot.width + int(375 + x * 100)) * 4];
+        const auto* pixel = &shot.pixels[(std::size_t(667 - y * 100) * shot.width + std::size_t(375 + x * 100)) * 4];
         return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
     }
 
