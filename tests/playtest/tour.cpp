@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "Scripts/Constants/AutoCreating/SceneName.h"
 #include "app/cache_data.h"
 #include "app/scene_navigator.h"
 #include "drawmode/level/yvm_game_manager.h"
@@ -53,7 +54,7 @@ public:
     Tour(const GameSetup& setup, std::ostream& out) : _player(setup), _out(out) {}
 
     void Run(const TourPlan& plan) {
-        _player.Until("Title");
+        _player.Until(SceneName::TITLE);
         _player.Pass(1);
 
         Press({"NormalTouched"});
@@ -149,10 +150,10 @@ private:
     void GoHome() {
         const std::vector<std::string> buttons{"UseSkinTouched", "HomeTouched", "Back"};
         Press(buttons);
-        for (int tries = 0; tries < 8 && !Scenes::IsLoaded("Title"); ++tries) {
+        for (int tries = 0; tries < 8 && !Scenes::IsLoaded(SceneName::TITLE); ++tries) {
             if (!TapFirstOf(buttons)) _player.Pass(0.5f);
         }
-        _player.Until("Title");
+        _player.Until(SceneName::TITLE);
         _player.Pass(1);
     }
 
