@@ -28,8 +28,11 @@ bool GetFlag(std::string_view key, bool defaultValue) {
     return Prefs::GetInt(key, defaultValue) != 0;
 }
 
+/// A damaged stage reads as the first, or as one far into the endless order that its sums still hold: a level every
+/// five seconds would take two months to get there.
 int GetStage(std::string_view key) {
-    return std::max(Prefs::GetInt(key), 1);
+    constexpr int FURTHEST = 1'000'000;
+    return std::clamp(Prefs::GetInt(key), 1, FURTHEST);
 }
 
 const char* TrialKey(SkinKind kind) {

@@ -153,6 +153,13 @@ TEST_F(UserDataTest, ADamagedCountReadsAsNoneOrTheMostAndNeverOverflows) {
         UserData::SetCoin(UserData::Coin() + 50);
         EXPECT_EQ(UserData::Coin(), std::min(read + 50, 1'000'000'000));
     }
+    // A stage far enough into the endless order that its block's numbers still fit.
+    Prefs::SetInt("Unlocked_stage", INT_MAX);
+    EXPECT_EQ(CommonDefine::GetUnlockedStage(), 1'000'000);
+    const int stage = CommonDefine::GetUnlockedStage();
+    CommonDefine::SpawnEndlessStageForRank((stage - 1) / CommonDefine::TotalStage - 1);
+    EXPECT_THAT(CommonDefine::GetAndCheckAddListStage(stage, true),
+                testing::AllOf(testing::Ge(1), testing::Le(CommonDefine::TotalStage)));
 }
 
 }  // namespace
