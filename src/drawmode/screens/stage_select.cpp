@@ -53,7 +53,7 @@ public:
         lockedView->SetActive(stars == StarRecord::LOCKED);
         Get<Picture>()->SetSpriteName(stars > 0 ? "Draw/stage_score_on" : "Draw/stage_score_off");
         mainThumbnail->SetSprite(stars > 0 ? Thumbnails::Saved(realStageIndex) : Thumbnails::BuiltIn(realStageIndex));
-        for (int i = 0; i < stars; ++i) _stars[i]->SetSpriteName("icon_star_on");
+        for (int i = 0; i < stars; ++i) _stars[i]->SetSpriteName("Draw/stage_star_on");
 
         int& highest = StageManager::Instance()->highestUnlockedIndex;
         if (stars != StarRecord::LOCKED) highest = std::max(highest, stageIndex);
