@@ -4,24 +4,20 @@
 
 namespace vermel {
 
-/// Opens the level UI's pause panel when the game goes to the background during play. The panel's resume button gives
-/// back the time scale pushed here.
+/// Opens the pause panel of the level UI when the game goes to the background during play. The panel's resume button
+/// gives back the time scale pushed here.
 class YVMPauseOnBackground : public Component {
 public:
-    void Describe(Settings& settings) override { settings.Require("pausePanel", _pausePanel); }
-
     void OnApplicationPause(bool paused) override {
         const auto game = YVMGameManager::Instance();
+        const auto panel = YVMGameUIManager::Instance()->PausePanel();
         // An ended level, or one held by the coins popup, is not playing and stays as it is.
-        if (!paused || !game->IsPlayingGame() || _pausePanel->IsActiveSelf()) return;
+        if (!paused || !panel || !game->IsPlayingGame() || panel->IsActiveSelf()) return;
         game->SetPlayingGame(false);
         TimeExtension::SetTimeScale(0);
-        _pausePanel->SetActive(true);
+        panel->SetActive(true);
         AdManager::Instance()->UpdateAdWithPause(true);
     }
-
-private:
-    Ref<SceneObject> _pausePanel;
 };
 REGISTER_COMPONENT(YVMPauseOnBackground);
 
