@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/label.h"
+#include "engine/ui/picture.h"
 #include "platform/ad_manager.h"
 #include "playtest/player.h"
 #include "playtest/screen_reader.h"
@@ -65,18 +66,50 @@ TEST_F(ResultTest, EachOutcomeUnlocksAndOffersWhatItShould) {
         int unlocked;
         bool isRecorded;
         std::vector<std::string> buttons;
+        std::string banner;
+        std::string line;
     } cases[] = {
-        {Mode::Normal, 7, Outcome::Clear, 8, true, {"Next", "Home", "Skins", "RouletteButton"}},
-        {Mode::Normal, 8, Outcome::Fail, 8, false, {"Retry", "Hint", "Home", "Skins", "RouletteButton"}},
-        {Mode::Normal, 9, Outcome::Skip, 10, false, {"Next", "Home", "Skins", "RouletteButton"}},
-        {Mode::Normal, 272, Outcome::Clear, 273, true, {"Next", "Home", "Skins"}},
+        {Mode::Normal,
+         7,
+         Outcome::Clear,
+         8,
+         true,
+         {"Next", "Home", "Skins", "RouletteButton"},
+         "通关!!",
+         "ending_line"},
+        {Mode::Normal,
+         8,
+         Outcome::Fail,
+         8,
+         false,
+         {"Retry", "Hint", "Home", "Skins", "RouletteButton"},
+         "游戏结束",
+         "ending_line_2"},
+        {Mode::Normal,
+         9,
+         Outcome::Skip,
+         10,
+         false,
+         {"Next", "Home", "Skins", "RouletteButton"},
+         "通关!!",
+         "ending_line"},
+        {Mode::Normal, 272, Outcome::Clear, 273, true, {"Next", "Home", "Skins"}, "通关!!", "ending_line"},
         {Mode::Hard,
          11,
          Outcome::Clear,
          12,
          false,
-         {"Next", "Home", "Select", "RetrySmall", "Skins", "RouletteButton"}},
-        {Mode::Hard, 213, Outcome::Skip, 214, false, {"Home", "Select", "RetrySmall", "Skins", "RouletteButton"}},
+         {"Next", "Home", "Select", "RetrySmall", "Skins", "RouletteButton"},
+         "通关!!",
+         "ending_line"},
+        {Mode::Hard,
+         213,
+         Outcome::Skip,
+         214,
+         false,
+         {"Home", "Select", "RetrySmall", "Skins", "RouletteButton"},
+         "通关!!",
+         "ending_line"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stage);
@@ -90,6 +123,9 @@ TEST_F(ResultTest, EachOutcomeUnlocksAndOffersWhatItShould) {
         EXPECT_EQ(CommonDefine::IsClearStage(c.stage), c.isRecorded);
         EXPECT_EQ(CommonDefine::IsShowHintForStage(c.stage), c.outcome == Outcome::Skip);
         EXPECT_EQ(Buttons(), c.buttons);
+        const auto banner = FindObject("Banner");
+        EXPECT_EQ(banner->FindChild("Content/Label")->Get<Label>()->Text(), c.banner);
+        EXPECT_EQ(banner->FindChild("Cloth")->Get<Picture>()->GetSprite().Name(), c.line);
     }
 }
 

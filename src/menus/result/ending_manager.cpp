@@ -164,7 +164,7 @@ private:
         const bool isAllClear = !_isHard && ClearsUpTo(CommonDefine::TotalStage) == CommonDefine::TotalStage;
         _lblTextEnding->SetText(!isPassed ? "游戏结束" : isAllClear ? "全部通关!!" : "通关!!");
         _lblLevel->SetText(fmt::format("关卡 {:02}", _stage));
-        _endingLineColor->SetSpriteName(isPassed ? "ribbon_vermilion" : "ribbon_indigo");
+        _endingLineColor->SetSpriteName(isPassed ? "ending_line" : "ending_line_2");
         for (const auto& object : _shownOnClear) object->SetActive(isPassed);
         for (const auto& object : _shownOnFailure) object->SetActive(!isPassed);
     }
