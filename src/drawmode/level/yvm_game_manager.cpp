@@ -28,11 +28,12 @@ constexpr float SECONDS_AFTER_FAIL = 0.9f;
 Rect ThumbnailArea() {
     constexpr float BOTTOM = 0.10869565f;
     constexpr float PART_OF_WIDE_SCREEN = 0.85f;
+    constexpr float WIDE_SCREEN_MARGIN = 0.075f;  // On the left, where it is rounded down on its own.
     const Vec2 screen = Device::Current().ScreenSize();
     const bool isWide = YVMGameManager::IsWideScreen();
     const float side = std::floor(screen.x * (isWide ? PART_OF_WIDE_SCREEN : 1));
-    // Half of a 15% margin, rounded down on its own; the square may then sit a pixel left of the middle.
-    const float left = isWide ? std::floor(screen.x * 0.15f * 0.5f) : 0;
+    // The square may sit a pixel left of the middle.
+    const float left = isWide ? std::floor(screen.x * WIDE_SCREEN_MARGIN) : 0;
     const Vec2 corner(left, std::floor(screen.y * BOTTOM));
     return {corner, corner + side};
 }
@@ -87,6 +88,15 @@ void YVMGameManager::GameEnd(bool isClear) {
         SceneNavigator::Instance()->MoveToScene(isClear ? SceneName::YVM_RESULT : SceneName::YVM_GAME);
     });
     OnGameEnd.Raise(isClear);
+}
+
+void YVMGameManager::OnApplicationPause(bool paused) {
+    // An ended level, or one held by the coins popup, is not playing and stays as it is.
+    const auto panel = YVMGameUIManager::Instance()->PausePanel();
+    if (!paused || !panel || panel->IsActiveSelf() || !std::exchange(_isPlayingGame, false)) return;
+    TimeExtension::SetTimeScale(0);
+    panel->SetActive(true);
+    AdManager::Instance()->UpdateAdWithPause(true);
 }
 
 void YVMGameManager::Pause() {

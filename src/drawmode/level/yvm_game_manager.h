@@ -20,6 +20,8 @@ public:
     void Expose(Operations& operations) override;
     void OnCreated() override;
     void OnStarted() override;
+    /// Going to the background during play opens the pause panel, whose resume gives back the time scale.
+    void OnApplicationPause(bool paused) override;
 
     bool IsPlayingGame() const { return _isPlayingGame; }
     void SetPlayingGame(bool isPlaying) { _isPlayingGame = isPlaying && !_outcome; }
