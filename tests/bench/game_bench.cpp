@@ -58,12 +58,14 @@ void ThousandLevelLoads(benchmark::State& state) {
                 heapAfterFirstRound = HeapMegabytes();
             }
         }
+        const double last = ResidentMegabytes();
+        const double heap = HeapMegabytes();
         state.counters["firstRoundMb"] = afterFirstRound;
-        state.counters["lastMb"] = ResidentMegabytes();
-        state.counters["growthMb"] = ResidentMegabytes() - afterFirstRound;
+        state.counters["lastMb"] = last;
+        state.counters["growthMb"] = last - afterFirstRound;
         state.counters["peakMb"] = peak;
-        state.counters["heapMb"] = HeapMegabytes();
-        state.counters["heapGrowthMb"] = HeapMegabytes() - heapAfterFirstRound;
+        state.counters["heapMb"] = heap;
+        state.counters["heapGrowthMb"] = heap - heapAfterFirstRound;
         // The renderer here is the software one, so textures that a graphics driver would hold are in the count.
         state.counters["texturesMb"] = double(Gpu::Current().Textures().Bytes()) / (1 << 20);
     }

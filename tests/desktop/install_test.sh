@@ -4,6 +4,7 @@
 set -euo pipefail
 build=$(realpath "$1")
 prefix=$(mktemp -d)
+game=
 trap 'kill "$game" 2>/dev/null || true; rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 

@@ -114,6 +114,10 @@ wait 0.5
     });
 }
 
+void CopySaves(const fs::path& from, const fs::path& to) {
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 /// Every key that the folder's store holds, with its value.
 Store Load(const fs::path& folder) {
     std::vector<std::string> keys;
@@ -138,7 +142,7 @@ struct Saves {
 
     Saves() {
         Play(rich.Path(), A_RICH_SAVE, {"Unlocked_stage=101", "COIN_KEY=2000", "Key_Current_Reward_Index=3"});
-        fs::copy(rich.Path(), played.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        CopySaves(rich.Path(), played.Path());
         PlayOn(played.Path());
         before = Load(rich.Path());
         after = Load(played.Path());
@@ -169,7 +173,7 @@ TEST_P(Rubbish, InAnyOneValueLetsTheGameStartAndPlayAndKeepsTheRest) {
     for (const auto& [key, value] : saves.before) {
         SCOPED_TRACE(key + " = " + GetParam());
         const TempFolder folder;
-        fs::copy(saves.rich.Path(), folder.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        CopySaves(saves.rich.Path(), folder.Path());
         ASSERT_NO_THROW(PlayOn(folder.Path(), {key + "=" + GetParam()}));
 
         const Store played = Load(folder.Path());
