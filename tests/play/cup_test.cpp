@@ -1,3 +1,5 @@
+#include "Scripts/Constants/AutoCreating/LayerNo.h"
+#include "engine/core/project.h"
 #include "engine/host/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/effector.h"
@@ -77,6 +79,16 @@ TEST_F(CupTest, OnlyTheOwningFingerMovesItAndACancelledOneLetsGo) {
     player->Frame();
     drag(4, 200);
     EXPECT_GT(Cup().x, 0.8f);
+}
+
+TEST_F(CupTest, GuidesOnTheStrandsOwnLayerHoldEveryStrandAndLetTheCupThrough) {
+    OpenCup();
+    const LayerMask felt = Project::Current().collisions.at(LayerNo::UDON_JOINT);
+    for (const int strand :
+         {LayerNo::UDON, LayerNo::SOBA, LayerNo::UDON2, LayerNo::UDON3, LayerNo::UDON4, LayerNo::UDON5, LayerNo::UDON6})
+        EXPECT_TRUE(felt >> strand & 1) << strand;
+    for (const int other : {LayerNo::DEFAULT, LayerNo::CYLINDER, LayerNo::CUP_LID, LayerNo::PROP, LayerNo::UDON_JOINT})
+        EXPECT_FALSE(felt >> other & 1) << other;
 }
 
 TEST_F(CupTest, TheBigItemAndTheHardModeChangeItsWidthAndKeepItsRim) {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "Scripts/Constants/AutoCreating/LayerNo.h"
 #include "app/skin_data.h"
 #include "engine/physics/collider.h"
@@ -36,6 +38,9 @@ protected:
 private:
     static constexpr float HANGING_GRAVITY = 0.35f;
     static constexpr float SECONDS_BEFORE_RISE = 1.5f;
+    // The strands' layers, none of which touches another, in the order in which the strands are found.
+    static constexpr std::array STRAND_LAYERS{LayerNo::UDON2, LayerNo::UDON3, LayerNo::UDON4, LayerNo::UDON5,
+                                              LayerNo::UDON6};
 
     Routine GetUdonList() {
         co_await EndOfFrame();
@@ -47,9 +52,10 @@ private:
     }
 
     void Hang(Udon& strand) {
+        const int layer = STRAND_LAYERS.at(_listUdon.size());
         for (const auto& body : strand.Object().GetAllInChildren<Rigidbody>()) {
             body->SetGravityScale(HANGING_GRAVITY);
-            body->Object().SetLayer(LayerNo::UDON2 + int(_listUdon.size()));
+            body->Object().SetLayer(layer);
         }
         strand.SetGoalTipNum(_goalTips);
 
