@@ -3,53 +3,53 @@
 #include "engine/core/per_run.h"
 
 namespace vermel {
-namespace {
 
-struct Record {
+struct CacheData::Asset {
     int stageNo = 1;
     bool isClear = false;
     bool isNewRecord = false;
     float currentScore = 0;
 };
 
-PerRun<Record> record;
-
-}  // namespace
+CacheData::Asset& CacheData::Entity() {
+    static PerRun<Asset> record;
+    return *record;
+}
 
 int CacheData::StageNo() {
-    return record->stageNo;
+    return Entity().stageNo;
 }
 
 void CacheData::SetStageNo(int stageNo) {
-    record->stageNo = stageNo;
+    Entity().stageNo = stageNo;
 }
 
 bool CacheData::IsClear() {
-    return record->isClear;
+    return Entity().isClear;
 }
 
 void CacheData::SetIsClear(bool isClear) {
-    record->isClear = isClear;
+    Entity().isClear = isClear;
 }
 
 bool CacheData::IsNewRecored() {
-    return record->isNewRecord;
+    return Entity().isNewRecord;
 }
 
 void CacheData::SetIsNewRecored(bool isNewRecord) {
-    record->isNewRecord = isNewRecord;
+    Entity().isNewRecord = isNewRecord;
 }
 
 float CacheData::CurrentScore() {
-    return record->currentScore;
+    return Entity().currentScore;
 }
 
 void CacheData::SetCurrentScore(float score) {
-    record->currentScore = score;
+    Entity().currentScore = score;
 }
 
 void CacheData::Refresh() {
-    *record = {};
+    Entity() = {};
 }
 
 }  // namespace vermel

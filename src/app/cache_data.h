@@ -19,6 +19,11 @@ public:
 
     /// Back to how a run starts.
     static void Refresh();
+
+private:
+    struct Asset;
+    /// The record, made anew for each run, which thus starts at stage 1 and not cleared.
+    static Asset& Entity();
 };
 
 }  // namespace vermel

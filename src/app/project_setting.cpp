@@ -6,9 +6,8 @@
 #include "engine/host/device.h"
 
 namespace vermel {
-namespace {
 
-struct ProjectAsset {
+struct ProjectSetting::Asset {
     static constexpr const char* PATH = "Data/ProjectSetting";
 
     void Describe(Settings& settings) {
@@ -21,7 +20,7 @@ struct ProjectAsset {
         settings.Add("androidStoreURL", androidStoreURL);
     }
 
-    GameType gameType = GameType::Mini;
+    vermel::GameType gameType = vermel::GameType::Mini;
     int stageNum = 1;
     int loadStageNo = 6;
     std::string tag = "#Vermel";
@@ -30,9 +29,11 @@ struct ProjectAsset {
     std::map<ShareLocation, std::string> shareFormats;
 };
 
-ProjectAsset& Entity() {
-    return DataAsset<ProjectAsset>();
+ProjectSetting::Asset& ProjectSetting::Entity() {
+    return DataAsset<Asset>();
 }
+
+namespace {
 
 const char* ShareText(Language language) {
     switch (language) {

@@ -24,6 +24,11 @@ public:
     static const std::string& StoreURL();
     /// The texts to share, in the language that the device had when they were first asked for.
     static const std::map<ShareLocation, std::string>& ShareFormatDict();
+
+private:
+    struct Asset;
+    /// The settings, read on first use.
+    static Asset& Entity();
 };
 
 }  // namespace vermel

@@ -23,7 +23,9 @@ struct Pictures {
     std::array<Sprite, SkinCount(Kind) + 1> sprites;
 };
 
-struct SkinAsset {
+}  // namespace
+
+struct SkinData::Asset {
     static constexpr const char* PATH = "Data/SkinData";
 
     void Describe(Settings& settings) {
@@ -41,11 +43,9 @@ struct SkinAsset {
     Pictures<SkinKind::Udon> normal, half, icon, beam;
 };
 
-SkinAsset& Entity() {
-    return DataAsset<SkinAsset>();
+SkinData::Asset& SkinData::Entity() {
+    return DataAsset<Asset>();
 }
-
-}  // namespace
 
 Sprite SkinData::CylinderBack(int id) {
     return Entity().back.Of(id);

@@ -19,6 +19,14 @@ public:
     /// For the menus.
     static Sprite UdonIcon(int id = UserData::SkinUdon());
     static Sprite Beam(int id = UserData::SkinUdon());
+
+    /// Does nothing: pictures once loaded stay for the run.
+    static void Refresh() {}
+
+private:
+    struct Asset;
+    /// Where the pictures are found, read on first use, and those loaded so far.
+    static Asset& Entity();
 };
 
 }  // namespace vermel

@@ -1,8 +1,11 @@
+#include <fmt/core.h>
+
 #include "engine/physics/joint.h"
 #include "engine/render/line_renderer.h"
 #include "gimmicks/balloons/ballon_udon_spawn.h"
 #include "gimmicks/balloons/fixing_udon_spwan.h"
 #include "gimmicks/carriers/hot_dog.h"
+#include "gimmicks/carriers/snot_udon_controller.h"
 #include "support/engine_test.h"
 
 namespace vermel {
@@ -58,6 +61,36 @@ TEST_F(CarriersTest, EachGroupFreesExactlyOneStrand) {
         Pass(3);
         EXPECT_EQ(std::ranges::count_if(FindAll<Udon>(), [](const auto& udon) { return IsCarried(udon->Object()); }), 3)
             << group;
+    }
+}
+
+TEST_F(CarriersTest, ANoseWaitsForBothBalloonsSinksThenSeeSawsFromSideToSideAsOftenAsDrawn) {
+    using enum SnotUdonController::MoveState;
+    for (const int moves : {0, 1, 3}) {
+        Load(fmt::format("objects: [{{use: Pieces/Carriers/Hippo, with: {{movesMin: {0}, movesMax: {0}}}}}]", moves));
+        const auto& nose = Find<SnotUdonController>("Hippo");
+        Find<UdonSpawn>("Left").CreateUdon();
+        Pass(0.5f);
+        EXPECT_EQ(nose.State(), None) << "one balloon is still to come";
+        Find<UdonSpawn>("Right").CreateUdon();
+
+        std::vector<SnotUdonController::MoveState> states;
+        for (int frame = 0; frame < 600 && nose.State() != Fall; ++frame) {
+            Frames();
+            if (nose.State() != None && (states.empty() || states.back() != nose.State()))
+                states.push_back(nose.State());
+        }
+        ASSERT_GE(states.size(), 2u) << moves;
+        EXPECT_EQ(states.front(), DownBoth) << moves;
+        EXPECT_EQ(states.back(), Fall) << moves;
+        const auto seeSaw = std::vector(states.begin() + 1, states.end() - 1);
+        const bool leftFirst = seeSaw.front() == WaitDownLeft;
+        std::vector<SnotUdonController::MoveState> expected;
+        for (int move = 0; move < std::max(moves, 1); ++move) {
+            const bool isLeft = leftFirst == (move % 2 == 0);
+            expected.insert(expected.end(), {isLeft ? WaitDownLeft : WaitDownRight, isLeft ? DownLeft : DownRight});
+        }
+        EXPECT_EQ(seeSaw, expected) << moves;
     }
 }
 

@@ -13,24 +13,42 @@ public:
         settings.Require("udonSpawn", _udonSpawn);
     }
 
-    void OnStarted() override { _volley = Start(Volley(Random::Range(_minCount, _maxCount))); }
-    void StopSpawn() { Stop(_volley); }
+    void OnStarted() override {
+        _currentCount = Random::Range(_minCount, _maxCount);
+        _volley = Start(Volley());
+    }
+
+    void StopSpawn() {
+        _currentCount = STOPPED;
+        Stop(_volley);
+    }
 
 protected:
+    /// One throw, after a wait.
+    Routine Throw() {
+        co_await Seconds(Random::Range(SHORTEST_WAIT, LONGEST_WAIT));
+        --_currentCount;
+        const Vec2 from = Object().Position() + Vec2(Random::Range(-_rangeRandom, _rangeRandom), 0);
+        ShowCopyAt(_template, from, Object())->Get<Rigidbody>()->AddForce(_forceValue);
+    }
+
+    /// One throw, under the thrower's own name.
+    virtual Routine SpawnOne() = 0;
+
     Ref<SceneObject> _template;
     int _minCount = 0;
     int _maxCount = 0;
+    int _currentCount = 0;  // Throws left after the next one.
 
 private:
     static constexpr float SHORTEST_WAIT = 0.7f;
     static constexpr float LONGEST_WAIT = 1.5f;
+    static constexpr int STOPPED = 999;  // So high that a stopped volley never counts as done.
 
-    Routine Volley(int count) {
-        do {
-            co_await Seconds(Random::Range(SHORTEST_WAIT, LONGEST_WAIT));
-            const Vec2 from = Object().Position() + Vec2(Random::Range(-_rangeRandom, _rangeRandom), 0);
-            ShowCopyAt(_template, from, Object())->Get<Rigidbody>()->AddForce(_forceValue);
-        } while (--count >= 0);
+    /// Throws until the count has gone below 0, then shows the strand spawner.
+    Routine Volley() {
+        do co_await SpawnOne();
+        while (_currentCount >= 0);
         _udonSpawn->SetActive(true);
     }
 
@@ -50,6 +68,12 @@ public:
     }
 
     void OnCupBreak() override { StopSpawn(); }
+
+    /// Throws one knife.
+    Routine SpawnAKnife() { return Throw(); }
+
+private:
+    Routine SpawnOne() override { return SpawnAKnife(); }
 };
 REGISTER_COMPONENT(SpawnKnife);
 
@@ -61,6 +85,12 @@ public:
         settings.Require("bombTemplate", _template);
         settings.AddRange("minBomb", _minCount, "maxBomb", _maxCount);
     }
+
+    /// Throws one bomb.
+    Routine SpawnABomb() { return Throw(); }
+
+private:
+    Routine SpawnOne() override { return SpawnABomb(); }
 };
 REGISTER_COMPONENT(SpawnBomb);
 

@@ -54,6 +54,11 @@ private:
         co_await Seconds(duration);
         _udon = FindFirst<Udon>();
         SetPinned(true);
+        co_await ChangeAccelerometer();
+    }
+
+    /// Gives the board a new acceleration every three to five seconds, for as long as the strand is pinned.
+    Routine ChangeAccelerometer() {
         for (;;) {
             co_await FixedStepWait::Wait(Random::Range(3.f, 5.f));
             DrawAcceleration();

@@ -79,12 +79,17 @@ private:
 
     Routine FindDrag() {
         co_await EndOfFrame();
+        _boxCollider = Get<PolygonCollider>();
         const auto drag = FindFirst<DragObject>();
         if (!drag) co_return;
-        const auto trigger = Get<PolygonCollider>();
-        const Vec2 shift = trigger->Offset() - (drag->Object().Position() - Object().Position());
-        drag->onDrag.Add(this, [=](Vec2) { trigger->SetOffset(drag->Object().Position() + shift); });
+        drag->onDrag.Add(this, &StageToge::CylinderDrag);
+        _dragObj = drag;
+        _startPos = drag->Object().Position() - Object().Position();
+        _startOffset = _boxCollider->Offset();
     }
+
+    /// Keeps the trigger where it stood beside the cup.
+    void CylinderDrag(Vec2) { _boxCollider->SetOffset(_dragObj->Object().Position() + (_startOffset - _startPos)); }
 
     void PrepareColumn() {
         for (int toCome = _timeToActiveUdon; toCome >= 0; --toCome) {
@@ -149,6 +154,10 @@ private:
     float _countTime = 3;       // Past the first interval, so that the first ledge comes at once.
     float _mockCountTime = 1;
     Ref<Udon> _udon;
+    Ref<PolygonCollider> _boxCollider;
+    Ref<DragObject> _dragObj;
+    Vec2 _startPos;     // The cup from this object, when the trigger began to follow it.
+    Vec2 _startOffset;  // The trigger's offset then.
 };
 REGISTER_COMPONENT(StageToge);
 
