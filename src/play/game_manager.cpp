@@ -37,6 +37,8 @@ int PrepareLevelFile() {
     const int stage = CacheData::StageNo();
     if (CommonDefine::GetCurrentGameMode() != GameMode::Normal) return stage;
     if (const int level = CommonDefine::GetAndCheckAddListStage(stage, true)) return level;
+    // The block that holds the stage. Counted from the stage itself, the last stage of a block, such as 544, would
+    // make the block after it and still have no level to play.
     CommonDefine::SpawnEndlessStageForRank(std::max(0, (stage - 1) / CommonDefine::TotalStage - 1));
     return CommonDefine::GetAndCheckAddListStage(stage, true);
 }

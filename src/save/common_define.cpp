@@ -48,6 +48,7 @@ int LevelFileOf(int stage) {
 
 CommonDefine::GameMode CommonDefine::GetCurrentGameMode() {
     const auto mode = static_cast<GameMode>(Prefs::GetInt(Key_CurrentMode));
+    // A damaged mode, such as the 2 that no mode has, plays as the main mode rather than as none.
     return mode == GameMode::Hard || mode == GameMode::ILoveVermel ? mode : GameMode::Normal;
 }
 

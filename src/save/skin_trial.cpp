@@ -34,6 +34,7 @@ std::optional<SkinTrial> SkinTrial::Current(SkinKind kind) {
 
 void SkinTrial::EndIfExpired(SkinKind kind) {
     if (CommonDefine::GetCurrentTrial(kind).empty()) return;
+    // A trial whose text no longer reads is over, or its lent skin would stay on for good.
     if (const auto trial = Current(kind); trial && DateTime::Now() < trial->end) return;
 
     const bool isWorn = IsWearingTrialSkin(kind);

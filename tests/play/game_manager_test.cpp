@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include "app/cache_data.h"
+#include "engine/core/scenes.h"
 #include "engine/ui/picture.h"
 #include "platform/ad_manager.h"
 #include "support/level_test.h"
@@ -39,6 +42,15 @@ TEST_F(GameManagerTest, TheFirstEndDecidesAndAPausedLevelCannotEnd) {
     EXPECT_TRUE(IsShown("Confetti"));
     EXPECT_NEAR(SecondsUntilLeft(), 1.5f, 0.05f);
     EXPECT_TRUE(CacheData::IsClear());
+}
+
+TEST_F(GameManagerTest, AnEndlessStageOfAFreshSavePlaysALevelOfItsOwnBlock) {
+    for (const int stage : {273, 544}) {
+        Enter({.stage = stage});
+        const int level = UserData::GetEndlessValueForStage(stage).first;
+        ASSERT_GE(level, 1) << stage;
+        EXPECT_TRUE(Scenes::IsLoaded(fmt::format("Stage{}", level))) << stage;
+    }
 }
 
 TEST_F(GameManagerTest, OnlyAFirstMainModeFailureWithAVideoAtHandIsOfferedASkip) {

@@ -29,7 +29,10 @@ void DragObject::OnFrame() {
             lastTouchID = touch.fingerId;
             TouchBegan(touch.position);
         } else if (touch.fingerId == lastTouchID) {
+            // Only a finger that touched down since the cup came moves it: one held from before would make it jump.
             if (touch.phase == TouchPhase::Moved) TouchMoved(touch.position);
+            // A cancelled touch lets go as a lifted one does, or its finger, gone for good, would keep every new touch
+            // from the cup.
             if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) _isTouchBegan = false;
         }
     }

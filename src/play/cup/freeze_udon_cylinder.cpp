@@ -21,6 +21,7 @@ public:
 
     void OnDrag(Vec2 delta) {
         if (Time::Scale() == 0) return;  // Pushes would pile up through a pause.
+        // A pushed body may have gone with its piece, and the others are still pushed.
         for (const auto& body : _listBody)
             if (body) body->AddForce(delta * Vec2(_factorMove, _factorMoveY) * body->Mass() * MOVE_SPEED);
     }

@@ -63,7 +63,7 @@ bool UdonBase::IsSpriteCylinderCutFront(const SceneObject& picture) {
 
 float UdonBase::HeightOf(const SceneObject& part) {
     const auto picture = part.GetInChildren<Renderer>();
-    return picture ? picture->Bounds().Size().y : 0;
+    return picture ? picture->Bounds().Size().y : 0;  // A part without a picture grows or shrinks in place.
 }
 
 void UdonBase::Describe(Settings& settings) {
@@ -84,6 +84,7 @@ void UdonBase::OnEnabled() {
         ShopHub::OnUseSlowItem.Add(this, &UdonBase::ScaleUpSpeed);
         if (UserData::IsOwedBigItem()) ScaleUpTranform();
         if (UserData::IsOwedSlowItem()) {
+            // A level open without the level screen has no shop, and its cup still takes the item.
             if (const auto shop = ShopHub::Instance()) shop->CheckAndUseSlowItem();
             ScaleUpSpeed();
         }
@@ -108,6 +109,7 @@ void UdonBase::ChangeSkin() {
         for (const auto& part : DecoratedParts()) {
             const auto extra = Decorate(
                 *part, skin == BONE_SKIN ? "Udon/Prefabs/CylinderSkinBone" : "Udon/Prefabs/CylinderSkinOpacity");
+            // A missing skin picture leaves the part as it was, with nothing more to hide when the cup breaks.
             if (const auto breakable = part->Get<BreakableCupPart>(); breakable && extra)
                 breakable->ListNeedHide.push_back(extra);
         }
@@ -143,7 +145,7 @@ std::vector<Ref<SceneObject>> UdonBase::DecoratedParts() const {
 
 Ref<SceneObject> UdonBase::Decorate(SceneObject& part, std::string_view templatePath) {
     const auto original = Resources::Template(templatePath);
-    if (!original) return {};
+    if (!original) return {};  // A skin without its extras still dresses the cup.
     const auto decoration = _decorations.emplace_back(Instantiate(original, part));
     if (const auto variants = decoration->Get<CylinderEffectGeneral>()) variants->isVacant = IsCylinderCut(part.Name());
     decoration->SetActive(true);
@@ -177,6 +179,7 @@ void UdonBase::CorrectStage(SceneObject& cylinder) {
 }
 
 void UdonBase::ScaleUpSpeed() {
+    // A cup without a body of its own has no motion to smooth.
     if (!std::exchange(_wasScaleUpSpeed, true) && _rigidbody2D) _rigidbody2D->SetInterpolated(true);
 }
 

@@ -111,6 +111,7 @@ void UdonCylinder::SetHeight(float y) {
 
 void UdonCylinder::DestroyCylinder() {
     SetHeight(_initialPosY);
+    // A cup on the drag control never used the catcher, and a level open without the level screen has none.
     if (const auto catcher = FallThroughCatcher::Instance()) catcher->onDrag.Remove(this);
     SetEnabled(false);
     if (const auto drag = Get<DragObject>()) drag->SetEnabled(false);

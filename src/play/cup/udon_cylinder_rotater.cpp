@@ -30,6 +30,7 @@ public:
 
     void OnDisabled() override {
         UdonBase::OnDisabled();
+        // The catcher may be gone already when the level screen and its level unload together.
         if (const auto catcher = FallThroughCatcher::Instance()) catcher->onDrag.Remove(this);
     }
 

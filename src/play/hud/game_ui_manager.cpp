@@ -44,6 +44,7 @@ void GameUIManager::SetStageNoLabel(int stageNo) {
 }
 
 void GameUIManager::ResumeTouched() {
+    // The panel can open on a level that has ended, when the game goes to the background; that level stays ended.
     if (const auto game = GameManager::Instance(); !game->Outcome()) game->SetPlayingGame(true);
     _pausePanel->SetActive(false);
     TimeExtension::RestoreTimeScale();

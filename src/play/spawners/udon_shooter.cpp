@@ -60,6 +60,7 @@ Ref<SceneObject> UdonShooter::CreateUdon() {
 Routine UdonShooter::ShotThenReactiveCollider(Ref<SceneObject> udon) {
     SetCollidersEnabled(false);
     co_await EndOfFrame();
+    // A level piece may have taken the strand within its first frame; the colliders come back all the same.
     if (udon) {
         udon->Turn(float(Random::Range(-9, 9)));
         AddForceToEach(*udon, _addForcePower / float(udon->GetAllInChildren<Rigidbody>().size()));
@@ -71,6 +72,7 @@ Routine UdonShooter::ShotThenReactiveCollider(Ref<SceneObject> udon) {
 }
 
 void UdonShooter::SetCollidersEnabled(bool enabled) {
+    // A listed collider may have gone with its piece.
     for (const auto& collider : _listCollider)
         if (collider) collider->SetEnabled(enabled);
 }
