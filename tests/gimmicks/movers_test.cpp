@@ -1,5 +1,8 @@
+#include <cmath>
 #include <set>
 
+#include "engine/physics/effector.h"
+#include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
 
 namespace vermel {
@@ -39,6 +42,32 @@ TEST_F(MoversTest, AWalkerTurnsAtItsLineAndFacesBack) {
     Pass(1.5f);
     EXPECT_NEAR(Find("Crab").Position().x, 1, 0.1f);
     EXPECT_EQ(Find("Crab").LocalScale().x, -1);
+}
+
+TEST_F(MoversTest, ABeltsTreadRunsAtItsSurfacesSpeedAndTurnsWithIt) {
+    // Four pictures to a repeat of 0.16, so each step is 0.04 of tread.
+    Load(R"(objects:
+      - use: Pieces/Rigs/Conveyor
+        with: {speed: 1})");
+    SceneObject& belt = Find("Conveyor");
+    const auto picture = [&] { return belt.Get<SpriteRenderer>()->GetSprite().Name().back() - '0'; };
+    struct Case {
+        float speed;
+        int step;  // From one picture to the next.
+    };
+    for (const Case c : {Case{1, 1}, Case{-1, 3}, Case{0.4f, 1}, Case{-2.2f, 3}}) {
+        belt.Get<SurfaceEffector>()->SetSpeed(c.speed);
+        int steps = 0, last = picture();
+        for (int frame = 0; frame < 60; ++frame) {
+            Frames();
+            if (picture() == last) continue;
+            EXPECT_EQ(picture(), (last + c.step) % 4) << c.speed;
+            last = picture();
+            ++steps;
+        }
+        EXPECT_NEAR(steps, std::abs(c.speed) / 0.04f, 1.5f) << c.speed;
+        EXPECT_EQ(Find("Arrow").Get<SpriteRenderer>()->FlipX(), c.speed < 0) << c.speed;
+    }
 }
 
 TEST_F(MoversTest, AFishHoldsItsChargeInAPauseAndWaitsForTheNextStrandWhenItsOwnIsGone) {
