@@ -19,6 +19,13 @@ float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + std::copysign(maxStep, to - from);
 }
 
+float BlendRotation(float from, float to, float t) {
+    // A turn by an angle is the unit vector at half that angle; the half turn is within a right angle either way.
+    const float half = Radians(DeltaAngle(from, to)) / 2;
+    t = Clamp01(t);
+    return from + 2 * Degrees(std::atan2(t * std::sin(half), 1 - t + t * std::cos(half)));
+}
+
 Vec2 Normalized(Vec2 v) {
     const float length = Length(v);
     return length > 1e-9f ? v / length : Vec2();

@@ -37,6 +37,9 @@ float WrapDegrees(float degrees);
 /// The shortest turn from one angle to another, within [-180, 180).
 float DeltaAngle(float from, float to);
 float MoveTowards(float from, float to, float maxStep);
+/// The normalised linear blend of two rotations by `t` (clamped to [0, 1]), the shorter way round. Where the two are
+/// far apart it turns less than the same share of the angle between them.
+float BlendRotation(float from, float to, float t);
 
 inline float Length(Vec2 v) {
     return glm::length(v);

@@ -20,7 +20,7 @@ public:
     void OnFrame() override {
         if (_isPausing || (_waitTime -= Time::Delta()) > 0) return;
         MoveRod();
-        if (_shakeRange != 0) _shakeRange = Shudder(Object(), _initialPosition, _shakeRange);
+        if (_shakeRange != 0) ShakeBell();
     }
 
 private:
@@ -39,6 +39,8 @@ private:
         _shakeRange = SHAKE;
         Get<UdonShooter>()->Shot();
     }
+
+    void ShakeBell() { _shakeRange = Shudder(Object(), _initialPosition, _shakeRange); }
 
     Vec2 _initialPosition;
     bool _canShake = true;

@@ -29,8 +29,9 @@ public:
     }
 
     void OnFrame() override {
+        // Its picture faces right: the nose is its right side, the tail its left.
         if (_isFirstTouched)
-            TurnTowards(_lookAtPos, SATED_TURN_RATE * Time::Delta());
+            TurnTowards(_lookAtPos, SATED_TURN_RATE * Time::Delta(), _isLeft ? 180 : 0);
         else
             Hunt(Time::Delta());
     }
@@ -45,9 +46,8 @@ public:
             if (piece->IsDisplayType()) piece->Get<SpriteRenderer>()->SetColor(EATEN);
     }
 
+    // One bite a touch: a fish still nosing the strand when its wait ends must back off and come in again.
     void OnContactEnter(const Contact& contact) override { Bite(contact); }
-    // A fish that is already nosing the strand when its wait ends makes no new contact.
-    void OnContactStay(const Contact& contact) override { Bite(contact); }
 
 private:
     static constexpr float WAIT_TIME_MAX = 0.25f;
@@ -74,7 +74,8 @@ private:
     void FinishMeal(Udon& strand) {
         strand.Delete();
         _isFirstTouched = true;
-        _lookAtPos = Object().Position() + Vec2(Random::Coin() ? 2 : -2, 1);
+        _isLeft = Random::Coin();
+        _lookAtPos = Object().Position() + Vec2(_isLeft ? 2 : -2, 1);
         Destroy(Get<Rigidbody>());
         for (const auto& collider : Object().GetAllInChildren<Collider>()) collider->SetEnabled(false);
         After(Random::Range(2.f, 4.f), [this] {
@@ -84,6 +85,7 @@ private:
     }
 
     bool _isFirstTouched = false;  // It has eaten its strand whole.
+    bool _isLeft = false;  // Sated, it shows its tail to a point up on its right, else its nose to one on its left.
     Vec2 _lookAtPos;
     Ref<UdonShooter> _udonShooter;
 };

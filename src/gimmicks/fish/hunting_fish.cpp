@@ -46,8 +46,8 @@ void HuntingFish::SwimToUdon(float watchingPace) {
     _velocity = Normalized(way) * (Length(way) - WATCHING_DISTANCE) * watchingPace;
 }
 
-void HuntingFish::TurnTowards(Vec2 point, float blend) {
-    Object().Turn(DeltaAngle(Object().Angle(), AngleOf(point - Object().Position())) * Clamp01(blend));
+void HuntingFish::TurnTowards(Vec2 point, float blend, float front) {
+    Object().SetAngle(BlendRotation(Object().Angle(), AngleOf(point - Object().Position()) - front, blend));
 }
 
 void HuntingFish::BackOff(float rebound, float seconds) {

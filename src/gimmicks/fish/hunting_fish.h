@@ -23,7 +23,8 @@ protected:
 
     /// A frame of the hunt, lasting `seconds` for the fish. Without a target it stops and waits for the next.
     void Hunt(float seconds, float watchingPace = 1);
-    void TurnTowards(Vec2 point, float blend);
+    /// `front` is the direction in its own frame, in degrees, that comes to point at `point`: 0 for its nose.
+    void TurnTowards(Vec2 point, float blend, float front = 0);
     void BackOff(float rebound, float seconds);
 
     Ref<SceneObject> _udon;

@@ -28,12 +28,11 @@ public:
         switch (_state) {
             case State::Wait: CountDown(_waitTime, State::FirstMove); break;
             case State::FirstMove:
-                Move({_goalPoint.x, Object().Position().y});
+                FirstMove();
                 CountDown(_firstMoveTime, State::Rotate);
                 break;
             case State::Rotate:
-                _angle += _rotationSpeed * Time::Delta();
-                Move(Object().Position() + Direction(Degrees(_angle)));
+                RotateMove();
                 CountDown(_rotateTime, State::MoveToGoal);
                 break;
             case State::MoveToGoal: MoveToGoal(); break;
@@ -49,7 +48,7 @@ private:
     enum class State { Wait, FirstMove, Rotate, MoveToGoal, End };
 
     static constexpr float MOVE_SPEED = 5;
-    static constexpr float TURN_RATE = 10;  // The part of the remaining turn, each second.
+    static constexpr float TURN_RATE = 10;  // Of the blend toward its heading, a second.
     static constexpr float NOSE_DOWN = 180;
 
     void CountDown(float& seconds, State next) {
@@ -63,7 +62,16 @@ private:
     }
 
     void Rotate(float rotateAngle) {
-        Object().Turn(DeltaAngle(Object().Angle(), rotateAngle) * Clamp01(TURN_RATE * Time::Delta()));
+        Object().SetAngle(BlendRotation(Object().Angle(), rotateAngle, TURN_RATE * Time::Delta()));
+    }
+
+    /// Slides sideways to the column of its post.
+    void FirstMove() { Move({_goalPoint.x, Object().Position().y}); }
+
+    /// Flies a circle.
+    void RotateMove() {
+        _angle += _rotationSpeed * Time::Delta();
+        Move(Object().Position() + Direction(Degrees(_angle)));
     }
 
     void MoveToGoal() {

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "common/show_at.h"
 #include "engine/physics/collider.h"
 #include "play/spawners/udon_spawn.h"
@@ -17,7 +19,7 @@ public:
 
     void OnStarted() override {
         ReleaseUdonIndex = Random::Range(4, 7);
-        Start(Launch());
+        Start(SpawnARocket(true));
     }
 
     void CountKill(Vec2 place) {
@@ -27,7 +29,8 @@ public:
 private:
     static constexpr float FIRST_WAIT = 4;
 
-    Routine Launch();
+    /// Waits, launches one rocket and hands over to the next launch.
+    Routine SpawnARocket(bool isFirst);
 
     Ref<UdonSpawn> UdonSpawnObj;
     Ref<RocketController> _rocketTemplate;
@@ -44,9 +47,13 @@ public:
         settings.Add("speed", _speed);
     }
 
-    void OnPhysicsStep() override {
+    // A frame without a step must not lose its climb: the next step takes only the last move asked of it.
+    void OnPhysicsStep() override { _climbTo.reset(); }
+
+    void OnFrame() override {
         const auto body = Get<Rigidbody>();
-        body->MovePosition(body->Position() + Vec2(0, CLIMB * Clamp01(_speed * Time::FixedStep())));
+        _climbTo = _climbTo.value_or(body->Position()) + Vec2(0, CLIMB * Clamp01(_speed * Time::Delta()));
+        body->MovePosition(*_climbTo);
         if (body->Position().y >= CEILING) Object().SetActive(false);
     }
 
@@ -66,15 +73,14 @@ private:
 
     Ref<SceneObject> _smokeTemplate;
     float _speed = 0.5f;
+    std::optional<Vec2> _climbTo;  // Where the next step takes the body.
 };
 
-Routine SpawnRocket::Launch() {
-    co_await Seconds(FIRST_WAIT);
-    for (;;) {
-        const Vec2 from = Object().Position() + Vec2(Random::Range(-_rangeRandom, _rangeRandom), 0);
-        ShowCopyAt(_rocketTemplate->Object(), from, Object())->Get<RocketController>()->SpawnRocket = this;
-        co_await Seconds(Random::Range(0.8f, 1.5f));
-    }
+Routine SpawnRocket::SpawnARocket(bool isFirst) {
+    co_await Seconds(isFirst ? FIRST_WAIT : Random::Range(0.8f, 1.5f));
+    const Vec2 from = Object().Position() + Vec2(Random::Range(-_rangeRandom, _rangeRandom), 0);
+    ShowCopyAt(_rocketTemplate->Object(), from, Object())->Get<RocketController>()->SpawnRocket = this;
+    Start(SpawnARocket(false));
 }
 
 REGISTER_COMPONENT(SpawnRocket);

@@ -15,9 +15,7 @@ public:
     void OnContactEnter(const Contact& contact) override {
         if (!contact.other.Object().HasTag(TagName::CYLINDER)) return;
         OnPressed();
-        if (const auto body = Get<Rigidbody>()) body->SetVelocity({});
-        Object().SetPosition(_startupSwitchPos);
-        Object().Parent()->SetActive(false);
+        Shoot();
     }
 
     void OnContactExit(const Contact& contact) override {
@@ -26,6 +24,13 @@ public:
 
 private:
     virtual void OnPressed() = 0;
+
+    /// Puts the pressed switch back where it stood, and takes it away.
+    void Shoot() {
+        if (const auto body = Get<Rigidbody>()) body->SetVelocity({});
+        Object().SetPosition(_startupSwitchPos);
+        Object().Parent()->SetActive(false);
+    }
 
     Vec2 _startupSwitchPos;
 };

@@ -38,7 +38,7 @@ public:
 
     void Hit() {
         if (--_numberOfHit > 0) return;
-        // Both knives may stick before the strand was ever pinned.
+        // Both knives may stick before the strand was ever pinned; it must not be pinned after it was let go.
         Stop(_pinning);
         if (!_udon) _udon = FindFirst<Udon>();
         SetPinned(false);

@@ -37,7 +37,7 @@ public:
         _timeToActiveUdon = Random::Range(6, 9);
         // A level that has already ended is not set going.
         After(SECONDS_BEFORE_START, [this] { _shoulUpdate = !GameManager::Instance()->Outcome(); });
-        GameManager::Instance()->OnGameEnd.Add(this, [this](bool) { StopStage(); });
+        GameManager::Instance()->OnGameEnd.Add(this, &StageToge::onGameEnd);
         PrepareColumn();
     }
 
@@ -57,6 +57,7 @@ public:
 
     void OnCupBreak() override { StopStage(); }
     void StopStage() { _shoulUpdate = false; }
+    void onGameEnd(bool /*isClear*/) { StopStage(); }
 
     /// Slows the strand.
     void Phatttttt() {

@@ -47,7 +47,7 @@ private:
             if (picture->Object().NameContains("CylinderBack")) Sort(*picture, "UdonBack", 0);
             if (picture->Object().NameContains("CylinderFront")) Sort(*picture, "UdonFront", order--);
         }
-        // What a skin wears on the front, such as eyes, goes forward with it.
+        // What a skin wears on the front, such as eyes, goes forward with it, or the front would hide it.
         for (const auto& decoration : cup.GetAllInChildren<Renderer>())
             if (decoration->SortingLayer() == "Udon") decoration->SetSortingLayer("UdonFront");
     }

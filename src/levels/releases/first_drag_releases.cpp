@@ -28,19 +28,14 @@ public:
     void OnStarted() override { Start(Listen()); }
 
 protected:
-    virtual void Release() = 0;
+    /// Each drag. The level keeps its own mark of the first.
+    virtual void OnDrag(Vec2 drag) = 0;
 
 private:
     Routine Listen() {
         co_await EndOfFrame();  // The cup adds its drag control when it starts, which may be after this.
         if (const auto drag = FindFirst<DragObject>()) drag->onDrag.Add(this, &FirstDragRelease::OnDrag);
     }
-
-    void OnDrag(Vec2) {
-        if (!std::exchange(_wasMoved, true)) Release();
-    }
-
-    bool _wasMoved = false;
 };
 
 }  // namespace
@@ -54,7 +49,8 @@ public:
     }
 
 private:
-    void Release() override {
+    void OnDrag(Vec2) override {
+        if (std::exchange(_wasMoved, true)) return;
         for (const auto& strand : vermels) {
             strand->SetGoalTipNum(GOAL_TIPS);
             SetBodyTypes(strand->Object(), BodyType::Dynamic);
@@ -64,6 +60,7 @@ private:
 
     std::vector<Ref<Udon>> vermels;
     Ref<SceneObject> tempCollider;
+    bool _wasMoved = false;
 };
 REGISTER_COMPONENT(StageTwinVermel);
 
@@ -83,7 +80,9 @@ public:
     }
 
 private:
-    void Release() override { SetHeap(BodyType::Dynamic); }
+    void OnDrag(Vec2) override {
+        if (std::exchange(_shouldActive, false)) SetHeap(BodyType::Dynamic);
+    }
 
     void SetHeap(BodyType type) {
         for (const auto& bar : _listRigidActive) bar->SetType(type);
@@ -92,6 +91,7 @@ private:
 
     std::vector<Ref<Rigidbody>> _listRigidActive;
     Ref<Udon> _udon;
+    bool _shouldActive = true;  // Until the first drag.
 };
 REGISTER_COMPONENT(Stage5BarOverlap);
 

@@ -6,6 +6,7 @@ namespace vermel {
 /// Lets each strand of the shooter beside it pass through everything for a moment.
 class Stage23 : public Component, public ShotUdonReceiver {
 public:
+    // Each strand keeps its own list, so that one shot soon after another cannot leave the first without its colliders.
     void setUdon(Udon& udon) override { Start(PassThrough(udon.Object().GetAllInChildren<CircleCollider>())); }
 
 private:

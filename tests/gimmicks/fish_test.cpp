@@ -1,0 +1,75 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/sprite_renderer.h"
+#include "play/strand/udon_fragment.h"
+#include "support/engine_test.h"
+
+namespace vermel {
+namespace {
+
+/// Counts the touches that begin on its object.
+class TouchTally : public Component {
+public:
+    void OnContactEnter(const Contact&) override { ++begun; }
+    int begun = 0;
+};
+REGISTER_COMPONENT(TouchTally);
+
+using FishTest = EngineTest;
+
+/// A strand of `length` hanging from a hook at a height of 2, and an angry fish below it at `fishY`.
+std::string HookAndFish(float length, float fishY) {
+    return R"(objects:
+      - name: Hook
+        at: [0, 2]
+        Rigidbody: {type: Kinematic}
+        DistanceJoint: {connectedBody: Udon/Tip, autoDistance: false, distance: 0}
+        children: [{use: Udon/Prefabs/PlacedUdon, at: [0, 0.1], with: {path: [[0, 0], [0, -)" +
+           std::to_string(length) + R"(]]}}]
+      - name: AngryFish
+        at: [0, )" +
+           std::to_string(fishY) + R"(]
+        Rigidbody: {type: Kinematic}
+        EdgeCollider: {points: [[0.3, 0.3], [0.15, 0], [0.3, -0.3]], radius: 0.05, friction: 0}
+        AngryFish: {udonShooter: Gullet}
+        TouchTally: {}
+        children: [{name: Sight, BoxCollider: {size: [12, 4], trigger: true}}]
+      - {name: Gullet, UdonShooter: {isNotOwnShot: true}})";
+}
+
+TEST_F(FishTest, AnAngryFishBitesOnceForEachTouchThatBegins) {
+    // The strand hangs from a hook, so that the fish nosing it keeps touching it for a while.
+    Load(HookAndFish(3, -1));
+    const auto eaten = [] {
+        int count = 0;
+        for (const auto& piece : Find("Udon").GetAllInChildren<UdonFragment>())
+            count += !piece->IsDisplayType() && piece->Get<SpriteRenderer>()->GetColor().a == 0;
+        return count;
+    };
+    const int& begun = Find<TouchTally>("AngryFish").begun;
+    int bites = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        const int eatenBefore = eaten(), begunBefore = begun;
+        Frames();
+        if (eaten() == eatenBefore) continue;
+        ++bites;
+        EXPECT_GT(begun, begunBefore) << "a bite without a new touch, frame " << frame;
+    }
+    EXPECT_GT(bites, 3);
+}
+
+TEST_F(FishTest, ASatedAngryFishEndsFacingLeftTiltedUpOrDown) {
+    // Its nose is its right side; sated, it ends nose to the point up on its left, or tail to the point up on its
+    // right, and so faces left either way.
+    for (int play = 0; play < 6; ++play) {
+        Load(HookAndFish(0.3f, 0.5f));
+        Pass(8);
+        ASSERT_FALSE(Find("AngryFish").Get<Rigidbody>()) << "the strand was not eaten whole";
+        const Vec2 nose = Find("AngryFish").Right();
+        EXPECT_NEAR(nose.x, -0.894f, 0.05f);
+        EXPECT_NEAR(std::abs(nose.y), 0.447f, 0.05f);
+    }
+}
+
+}  // namespace
+}  // namespace vermel
