@@ -1,5 +1,9 @@
+#include <climits>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
+
+#include <fmt/core.h>
 
 #include "app/main_manager.h"
 #include "common/time_extension.h"
@@ -84,6 +88,17 @@ TEST_F(DrawModeTest, AHintIsPaidForOnceAndOnlyByWhoCan) {
     EXPECT_THROW(Tap("Hint"), Error);
     EXPECT_EQ(UserData::Coin(), 150);
     EXPECT_EQ(MainManager::Instance()->stageUsingHint, 2);
+}
+
+TEST_F(DrawModeTest, TheStarTotalGrowsByTheGainFromWhatIsStoredEvenDamaged) {
+    EnterStage(1);
+    // Stored, then the stars of a first clear of stage 5; the developer's total is far above all that stages hold.
+    for (const auto& [stored, stars, total] : {std::tuple{-7, 2, 2}, {99999, 3, 100002}, {INT_MAX - 1, 3, INT_MAX}}) {
+        Prefs::SetInt(Define::KEY_COUNT_TOTAL_STAR, stored);
+        Prefs::DeleteKey(fmt::format(fmt::runtime(Define::KEY_STAR_OF_STAGE), 5));
+        StarRecord::RecordClear(5, stars);
+        EXPECT_EQ(StarRecord::Total(), total) << stored;
+    }
 }
 
 TEST_F(DrawModeTest, TheRecordKeepsTheBestStarsAndADamagedThumbnailFallsBack) {
