@@ -1,6 +1,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <tuple>
 
 #include <fmt/core.h>
@@ -13,7 +14,10 @@
 #include "drawmode/thumbnails.h"
 #include "drawmode/yvm_common_define.h"
 #include "engine/render/camera.h"
+#include "play/spawners/udon_spawn.h"
+#include "play/strand/udon_fragment.h"
 #include "save/define.h"
+#include "support/engine_test.h"
 #include "support/level_test.h"
 
 namespace vermel {
@@ -119,6 +123,34 @@ TEST_F(DrawModeTest, TheRecordKeepsTheBestStarsAndADamagedThumbnailFallsBack) {
                   Thumbnails::FileName(1))
         << "not a picture";
     EXPECT_EQ(Thumbnails::Saved(1).Name(), Thumbnails::BuiltIn(1).Name());
+}
+
+using DrawStrandTest = EngineTest;
+
+TEST_F(DrawStrandTest, EachModeLaysItsOwnGreyDecoyAndOnlyTheMainGameTellsOfIt) {
+    Prefs::SetInt(Define::KEY_UDON_TITLE_ANIMATION, 1);  // A draw-mode spawner then needs no level around it.
+    Load(R"(objects:
+      - {name: Main, UdonSpawn: {isFake: true, angle: 0}}
+      - {name: Draw, at: [0, 3], YVMUdonSpawn: {isFake: true, angle: 0}})");
+    std::vector<std::string> told;
+    UdonSpawn::OnUdonSpawn.Add(&Find("Main"),
+                               [&](Ref<SceneObject> strand) { told.push_back(strand->Parent()->Name()); });
+
+    // Where the pictures between two tips sit, in thirds of the way from the earlier tip.
+    for (const auto& [spawner, body, thirds] :
+         {std::tuple{"Main", "ball_2_big", std::set{1, 2}}, {"Draw", "ball_2", std::set{2}}}) {
+        const auto strand = Find<UdonSpawn>(spawner).CreateUdon();
+        std::set<int> seen;
+        for (const auto& piece : strand->GetAllInChildren<UdonFragment>()) {
+            if (!piece->IsDisplayType()) continue;
+            const Vec2 from = piece->GetPreviousTips()->Position();
+            const Vec2 gap = piece->GetNextTip()->Position() - from;
+            seen.insert(int(std::lround(3 * Dot(piece->Object().Position() - from, gap) / Dot(gap, gap))));
+            EXPECT_EQ(piece->Get<SpriteRenderer>()->GetSprite().Name(), body) << spawner;
+        }
+        EXPECT_EQ(seen, thirds) << spawner;
+    }
+    EXPECT_THAT(told, testing::ElementsAre("Main"));
 }
 
 }  // namespace
