@@ -94,6 +94,16 @@ TEST_F(DrawModeTest, AHintIsPaidForOnceAndOnlyByWhoCan) {
     EXPECT_EQ(MainManager::Instance()->stageUsingHint, 2);
 }
 
+TEST_F(DrawModeTest, TheMessageBoxWaitsHiddenAndItsOkLeadsToTheGroups) {
+    EnterStage(2);
+    const auto box = FindObject("Hud")->FindChild("AlertBox");
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->IsActive());
+    box->SetActive(true);
+    Tap("OkButton");
+    player->Until("YVM_LevelSelect");
+}
+
 TEST_F(DrawModeTest, TheStarTotalGrowsByTheGainFromWhatIsStoredEvenDamaged) {
     EnterStage(1);
     // Stored, then the stars of a first clear of stage 5; the developer's total is far above all that stages hold.
