@@ -61,6 +61,15 @@ TEST_F(DrawModeTest, InkCostsStarsAndTheLevelWaitsForTheFingerToLift) {
     EXPECT_TRUE(Pencil().isPlaying);
 }
 
+TEST_F(DrawModeTest, ASlowFingerDrawsToo) {
+    EnterStage(3);
+    DrawThrough({{-3, 1.5f}});
+    // Under a hundredth of a unit a frame, which no single frame's move would count.
+    player->Slide(Camera::Main()->WorldToScreen({-2.7f, 1.5f}), 2);
+    EXPECT_GT(Pencil().usedInk, 0.25f);
+    EXPECT_LT(Pencil().usedInk, 0.31f);
+}
+
 TEST_F(DrawModeTest, AStrokeStopsAtABodyAndGoesOnWhenTheWayIsFree) {
     EnterStage(18);  // A thin post stands at x -1.5, up to y 0.55.
     DrawThrough({{0, -1}, {-2.5f, -1}});
