@@ -128,6 +128,22 @@ TEST_F(CarriersTest, AReflectedBeamGoesOutWhenTheLaserLeavesItsGlass) {
     EXPECT_EQ(beams[1]->Points(), beams[0]->Points());
 }
 
+TEST_F(CarriersTest, AReflectedBeamThatMeetsNothingStillStartsWhereItsGlassIsLit) {
+    Load(R"(objects:
+      - {name: Camera, Camera: {}}
+      - {use: Udon/Prefabs/Cup, at: [1, -3.5]}
+      - {use: Udon/Prefabs/Laser, at: [0, 4]}
+      - {use: Pieces/Aiming/Glass, at: [1, 2]})");
+    Frames(5);
+    const auto beams = FindAll<LineRenderer>();
+    ASSERT_EQ(beams.size(), 2u);
+    for (const float cupX : {1.4f, 0.6f}) {
+        Find("UdonCylinder").SetPosition({cupX, -3.5f});
+        Frames(2);
+        EXPECT_EQ(beams[1]->Points().front(), beams[0]->Points().back()) << cupX;
+    }
+}
+
 TEST_F(CarriersTest, AStunnedCupRecoversEvenIfTheBombIsGone) {
     Load(R"(objects:
       - {name: Camera, Camera: {}}
