@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "engine/particles/particle_system.h"
 #include "engine/physics/joint.h"
 #include "engine/render/line_renderer.h"
 #include "gimmicks/balloons/ballon_udon_spawn.h"
@@ -40,6 +43,19 @@ TEST_F(CarriersTest, ABalloonThatLetGoNeverBursts) {
     ballon->BallonExplosive();
     Pass(0.3f);
     EXPECT_TRUE(ballon);
+}
+
+TEST_F(CarriersTest, ABurstsShredsGoWithTheirBalloon) {
+    Load("objects: [{name: Spawner, BallonUdonSpawn: {}}]");
+    const auto ballon = Spawn("Spawner")->Parent()->Get<Ballon>();
+    ballon->BallonExplosive();
+    Frames(1);
+    const auto shreds = FindAll<ParticleSystem>();
+    ASSERT_FALSE(shreds.empty());
+    for (const auto& effect : shreds) EXPECT_TRUE(effect->Object().GetInParents<Ballon>());
+    Pass(0.1f);
+    EXPECT_FALSE(ballon);
+    EXPECT_THAT(FindAll<ParticleSystem>(), testing::IsEmpty());
 }
 
 TEST_F(CarriersTest, EachGroupFreesExactlyOneStrand) {
