@@ -49,6 +49,7 @@ public:
         settings.AddRange("minKnife", _minCount, "maxKnife", _maxCount);
     }
 
+    Kind CupBreakKind() const override { return Kind::KnifeThrower; }
     void OnCupBreak() override { StopSpawn(); }
 };
 REGISTER_COMPONENT(SpawnKnife);
