@@ -1,6 +1,7 @@
 #include "drawmode/yvm_common_define.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <fmt/core.h>
 
@@ -50,8 +51,8 @@ int StarRecord::StarsOf(int stage) {
 }
 
 int StarRecord::Total() {
-    // A damaged count must neither shut the first group nor show more stars than there are.
-    return std::clamp(Prefs::GetInt(Define::KEY_COUNT_TOTAL_STAR), 0, YVMCommonDefine::TotalStage * MOST_STARS);
+    // A damaged negative count would shut even the first group, which needs none.
+    return std::max(0, Prefs::GetInt(Define::KEY_COUNT_TOTAL_STAR));
 }
 
 void StarRecord::Open(int stage) {
@@ -62,7 +63,8 @@ void StarRecord::RecordClear(int stage, int stars) {
     Prefs::SetInt(Define::KEY_CURRENT_STAR, stars);
     if (const int gain = stars - std::max(0, StarsOf(stage)); gain > 0) {
         Prefs::SetInt(KeyOf(Define::KEY_STAR_OF_STAGE, stage), stars);
-        Prefs::SetInt(Define::KEY_COUNT_TOTAL_STAR, Total() + gain);
+        const int total = Total();  // A damaged one at the top stays there rather than wrapping round.
+        Prefs::SetInt(Define::KEY_COUNT_TOTAL_STAR, total > INT_MAX - gain ? INT_MAX : total + gain);
     }
     Open(stage + 1);
 }

@@ -40,6 +40,7 @@ public:
 
     /// `LOCKED`, 0 for an open stage without a clear, or 1 to 3.
     static int StarsOf(int stage);
+    /// As stored, which may be more than all stages hold, but at least 0.
     static int Total();
     static void Open(int stage);
     /// Keeps the better result and opens the next stage.

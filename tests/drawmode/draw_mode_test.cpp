@@ -1,5 +1,10 @@
+#include <climits>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <tuple>
+
+#include <fmt/core.h>
 
 #include "app/main_manager.h"
 #include "common/time_extension.h"
@@ -9,7 +14,10 @@
 #include "drawmode/thumbnails.h"
 #include "drawmode/yvm_common_define.h"
 #include "engine/render/camera.h"
+#include "play/spawners/udon_spawn.h"
+#include "play/strand/udon_fragment.h"
 #include "save/define.h"
+#include "support/engine_test.h"
 #include "support/level_test.h"
 
 namespace vermel {
@@ -53,6 +61,15 @@ TEST_F(DrawModeTest, InkCostsStarsAndTheLevelWaitsForTheFingerToLift) {
     EXPECT_TRUE(Pencil().isPlaying);
 }
 
+TEST_F(DrawModeTest, ASlowFingerDrawsToo) {
+    EnterStage(3);
+    DrawThrough({{-3, 1.5f}});
+    // Under a hundredth of a unit a frame, which no single frame's move would count.
+    player->Slide(Camera::Main()->WorldToScreen({-2.7f, 1.5f}), 2);
+    EXPECT_GT(Pencil().usedInk, 0.25f);
+    EXPECT_LT(Pencil().usedInk, 0.31f);
+}
+
 TEST_F(DrawModeTest, AStrokeStopsAtABodyAndGoesOnWhenTheWayIsFree) {
     EnterStage(18);  // A thin post stands at x -1.5, up to y 0.55.
     DrawThrough({{0, -1}, {-2.5f, -1}});
@@ -86,6 +103,27 @@ TEST_F(DrawModeTest, AHintIsPaidForOnceAndOnlyByWhoCan) {
     EXPECT_EQ(MainManager::Instance()->stageUsingHint, 2);
 }
 
+TEST_F(DrawModeTest, TheMessageBoxWaitsHiddenAndItsOkLeadsToTheGroups) {
+    EnterStage(2);
+    const auto box = FindObject("Hud")->FindChild("AlertBox");
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->IsActive());
+    box->SetActive(true);
+    Tap("OkButton");
+    player->Until("YVM_LevelSelect");
+}
+
+TEST_F(DrawModeTest, TheStarTotalGrowsByTheGainFromWhatIsStoredEvenDamaged) {
+    EnterStage(1);
+    // Stored, then the stars of a first clear of stage 5; the developer's total is far above all that stages hold.
+    for (const auto& [stored, stars, total] : {std::tuple{-7, 2, 2}, {99999, 3, 100002}, {INT_MAX - 1, 3, INT_MAX}}) {
+        Prefs::SetInt(Define::KEY_COUNT_TOTAL_STAR, stored);
+        Prefs::DeleteKey(fmt::format(fmt::runtime(Define::KEY_STAR_OF_STAGE), 5));
+        StarRecord::RecordClear(5, stars);
+        EXPECT_EQ(StarRecord::Total(), total) << stored;
+    }
+}
+
 TEST_F(DrawModeTest, TheRecordKeepsTheBestStarsAndADamagedThumbnailFallsBack) {
     EnterStage(1);
     EXPECT_EQ(StarRecord::StarsOf(2), StarRecord::LOCKED);
@@ -104,6 +142,34 @@ TEST_F(DrawModeTest, TheRecordKeepsTheBestStarsAndADamagedThumbnailFallsBack) {
                   Thumbnails::FileName(1))
         << "not a picture";
     EXPECT_EQ(Thumbnails::Saved(1).Name(), Thumbnails::BuiltIn(1).Name());
+}
+
+using DrawStrandTest = EngineTest;
+
+TEST_F(DrawStrandTest, EachModeLaysItsOwnGreyDecoyAndOnlyTheMainGameTellsOfIt) {
+    Prefs::SetInt(Define::KEY_UDON_TITLE_ANIMATION, 1);  // A draw-mode spawner then needs no level around it.
+    Load(R"(objects:
+      - {name: Main, UdonSpawn: {isFake: true, angle: 0}}
+      - {name: Draw, at: [0, 3], YVMUdonSpawn: {isFake: true, angle: 0}})");
+    std::vector<std::string> told;
+    UdonSpawn::OnUdonSpawn.Add(&Find("Main"),
+                               [&](Ref<SceneObject> strand) { told.push_back(strand->Parent()->Name()); });
+
+    // Where the pictures between two tips sit, in thirds of the way from the earlier tip.
+    for (const auto& [spawner, body, thirds] :
+         {std::tuple{"Main", "ball_2_big", std::set{1, 2}}, {"Draw", "ball_2", std::set{2}}}) {
+        const auto strand = Find<UdonSpawn>(spawner).CreateUdon();
+        std::set<int> seen;
+        for (const auto& piece : strand->GetAllInChildren<UdonFragment>()) {
+            if (!piece->IsDisplayType()) continue;
+            const Vec2 from = piece->GetPreviousTips()->Position();
+            const Vec2 gap = piece->GetNextTip()->Position() - from;
+            seen.insert(int(std::lround(3 * Dot(piece->Object().Position() - from, gap) / Dot(gap, gap))));
+            EXPECT_EQ(piece->Get<SpriteRenderer>()->GetSprite().Name(), body) << spawner;
+        }
+        EXPECT_EQ(seen, thirds) << spawner;
+    }
+    EXPECT_THAT(told, testing::ElementsAre("Main"));
 }
 
 }  // namespace

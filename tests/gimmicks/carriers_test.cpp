@@ -1,5 +1,7 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
+#include "engine/particles/particle_system.h"
 #include "engine/physics/joint.h"
 #include "engine/render/line_renderer.h"
 #include "gimmicks/balloons/ballon_udon_spawn.h"
@@ -43,6 +45,19 @@ TEST_F(CarriersTest, ABalloonThatLetGoNeverBursts) {
     ballon->BallonExplosive();
     Pass(0.3f);
     EXPECT_TRUE(ballon);
+}
+
+TEST_F(CarriersTest, ABurstsShredsGoWithTheirBalloon) {
+    Load("objects: [{name: Spawner, BallonUdonSpawn: {}}]");
+    const auto ballon = Spawn("Spawner")->Parent()->Get<Ballon>();
+    ballon->BallonExplosive();
+    Frames(1);
+    const auto shreds = FindAll<ParticleSystem>();
+    ASSERT_FALSE(shreds.empty());
+    for (const auto& effect : shreds) EXPECT_TRUE(effect->Object().GetInParents<Ballon>());
+    Pass(0.1f);
+    EXPECT_FALSE(ballon);
+    EXPECT_THAT(FindAll<ParticleSystem>(), testing::IsEmpty());
 }
 
 TEST_F(CarriersTest, EachGroupFreesExactlyOneStrand) {
@@ -159,6 +174,22 @@ TEST_F(CarriersTest, AReflectedBeamGoesOutWhenTheLaserLeavesItsGlass) {
     Find("UdonCylinder").SetPosition({-1, -3.5f});
     Frames(3);
     EXPECT_EQ(beams[1]->Points(), beams[0]->Points());
+}
+
+TEST_F(CarriersTest, AReflectedBeamThatMeetsNothingStillStartsWhereItsGlassIsLit) {
+    Load(R"(objects:
+      - {name: Camera, Camera: {}}
+      - {use: Udon/Prefabs/Cup, at: [1, -3.5]}
+      - {use: Udon/Prefabs/Laser, at: [0, 4]}
+      - {use: Pieces/Aiming/Glass, at: [1, 2]})");
+    Frames(5);
+    const auto beams = FindAll<LineRenderer>();
+    ASSERT_EQ(beams.size(), 2u);
+    for (const float cupX : {1.4f, 0.6f}) {
+        Find("UdonCylinder").SetPosition({cupX, -3.5f});
+        Frames(2);
+        EXPECT_EQ(beams[1]->Points().front(), beams[0]->Points().back()) << cupX;
+    }
 }
 
 TEST_F(CarriersTest, AStunnedCupRecoversEvenIfTheBombIsGone) {

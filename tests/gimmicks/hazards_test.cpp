@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "gimmicks/hazards/broken_pipe.h"
 #include "play/spawners/udon_shooter.h"
 #include "support/engine_test.h"
 
@@ -15,6 +16,18 @@ TEST_F(Hazards, AKnifeBreaksTheCupAndEndsItsThrowersVolley) {
     EXPECT_LT(Find("CylinderBack").Position().x, -0.5f);
     EXPECT_GT(Find("CylinderFront").Position().x, 0.5f);
     EXPECT_FALSE(Find("Prize").IsActive());
+}
+
+TEST_F(Hazards, ABreakStopsOnlyTheFirstKnifeThrower) {
+    Load(R"(objects:
+  - use: Udon/Prefabs/Parts/CupPart
+  - {use: Pieces/Hazards/Ninja, name: First, at: [-30, 4], with: {min: 2, max: 2}}
+  - {use: Pieces/Hazards/Ninja, name: Second, at: [30, 4], with: {min: 2, max: 2}})");
+    Frames(1);
+    FindFirst<BrokenPipe>()->ActiveTween();
+    Pass(8);
+    EXPECT_FALSE(Find("First").FindChild("Prize")->IsActive());
+    EXPECT_TRUE(Find("Second").FindChild("Prize")->IsActive());
 }
 
 TEST_F(Hazards, StrandsShotInQuickSuccessionAllGetTheirCollidersBack) {

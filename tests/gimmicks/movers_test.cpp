@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/physics/effector.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
 
@@ -32,6 +33,18 @@ TEST_F(MoversTest, AFanRunsForthAndBackAndLingersAtItsEnds) {
     for (int i = 0; i < 8; ++i, Pass(0.2f))
         for (const char* name : {"A", "B", "C"}) shown += Find(name).IsActive() ? name : "";
     EXPECT_EQ(shown, "ABCCBAAB");
+}
+
+TEST_F(MoversTest, ARockingBowlSetsOutToItsOwnAngleOrToSeventyTheOtherWay) {
+    std::set<int> setOut;
+    for (int i = 0; i < 30; ++i) {
+        Load("objects: [{use: Pieces/Cups/RockingBowl, with: {angle: 115}}]");
+        Pass(1.2f);  // Nearly there, whichever way.
+        const float angle = Find<Rigidbody>("RockingBowl").Angle();
+        EXPECT_TRUE((angle > 105 && angle < 115) || (angle > -70 && angle < -63)) << angle;
+        setOut.insert(angle > 0 ? 115 : -70);
+    }
+    EXPECT_EQ(setOut, (std::set<int>{-70, 115}));
 }
 
 TEST_F(MoversTest, AWalkerTurnsAtItsLineAndFacesBack) {

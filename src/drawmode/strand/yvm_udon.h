@@ -17,6 +17,7 @@ public:
     void CollisionEnter(SceneObject& target);
 
 protected:
+    const char* GrayBody() const override { return "Udon/Sprite/ball_2"; }
     void ReportCaught() override;
     void ReportLost() override;
 

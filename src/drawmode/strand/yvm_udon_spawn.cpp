@@ -25,7 +25,7 @@ void YVMUdonSpawn::CountDownSpawn() {
 }
 
 Ref<SceneObject> YVMUdonSpawn::CreateUdon() {
-    const auto strand = UdonSpawn::CreateUdon();
+    const auto strand = MakeUdon();
     udon = strand->Get<YVMUdon>();
     if (!IsTitleAnimation() && PencilManager::Instance()->needFadeOutGate) SetUdonKinematic(true);
     return strand;

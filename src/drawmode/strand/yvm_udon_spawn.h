@@ -7,6 +7,7 @@ namespace vermel {
 class YVMUdon;
 
 /// The draw mode's spawner. Behind a gate its strand waits until the first stroke has ended, and fire fails the level.
+/// Its strands are not announced to the main game's listeners.
 class YVMUdonSpawn : public UdonSpawn {
 public:
     Ref<SceneObject> CreateUdon() override;

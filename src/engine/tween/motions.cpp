@@ -46,7 +46,7 @@ Tween Jump(SceneObject& object, Property property, Vec2 to, float height, int ho
             return Lerp(from, to, t) + Vec2(0, 4 * height * hop * (1 - hop));
         };
     };
-    return Animate(object, property, seconds, plan).With(Ease::Linear);
+    return Animate(object, property, seconds, plan);
 }
 
 Tween Along(SceneObject& object, Property property, std::vector<Vec2> points, PathKind kind, float seconds) {

@@ -40,7 +40,7 @@ public:
     static Tween LocalMoveYTo(SceneObject& object, float y, float seconds);
     /// By kinematic moves, so that the body carries and pushes what it touches.
     static Tween MoveBodyTo(Rigidbody& body, Vec2 position, float seconds);
-    /// In hops of `height`. Its ease is linear.
+    /// In hops of `height`. Its ease times the whole flight, the hops with it.
     static Tween JumpTo(SceneObject& object, Vec2 position, float height, int hops, float seconds);
     static Tween LocalJumpTo(SceneObject& object, Vec2 position, float height, int hops, float seconds);
     /// From where the object is, through the points.

@@ -35,11 +35,16 @@ public:
 
     void OnFrame() override {
         if (ParentLaser && ParentLaser->IsHitBound) {
-            // No light gets this far: the stretch hides in the one before it.
+            // Light ends at a bound, so none may shine or burst a balloon beyond it: the stretch hides in the one
+            // before.
             IsHitBound = true;
             _lineRenderer->SetPoints(ParentLaser->_lineRenderer->Points());
         } else if (ParentLaser) {
-            Object().SetPosition(ParentLaser->_lineRenderer->Points().back());
+            const Vec2 start = ParentLaser->_lineRenderer->Points().back();
+            Object().SetPosition(start);
+            std::vector<Vec2> points = _lineRenderer->Points();
+            points.front() = start;  // Whatever the beam meets on, or if it meets nothing.
+            _lineRenderer->SetPoints(std::move(points));
             Shine(ParentLaser->Reflection());
         } else if (_cylinder) {
             Shine({LEAN * _cylinder->Object().Position().x, -1});

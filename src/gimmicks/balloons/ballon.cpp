@@ -68,11 +68,4 @@ void Ballon::Burst() {
 
 REGISTER_COMPONENT(Ballon);
 
-/// The part of a burst that flutters on after its balloon is gone.
-class BallonShreds : public Component {
-public:
-    void OnStarted() override { Object().SetParent({}); }
-};
-REGISTER_COMPONENT(BallonShreds);
-
 }  // namespace vermel

@@ -1,5 +1,7 @@
 #include "gimmicks/hazards/broken_pipe.h"
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_components.h"
@@ -45,9 +47,18 @@ void BrokenPipe::ActiveTween() {
     for (const auto& half : {_frontPipe, _behintPipe})
         for (const auto& tween : half->GetAll<TweenComponent>()) tween->SetEnabled(true);
 
-    for (const auto& stopped : FindAll<StoppedByCupBreak>()) stopped->OnCupBreak();
+    using Kind = StoppedByCupBreak::Kind;
+    StopFirst(Kind::KnifeThrower);
+    StopFirst(Kind::AxeThrower);
     if (const auto cup = FindFirst<UdonCylinder>()) cup->DestroyCylinder();
+    StopFirst(Kind::FallingLedges);
     if (const auto game = GameManager::Instance()) game->GameEnd(false);
+}
+
+void BrokenPipe::StopFirst(StoppedByCupBreak::Kind kind) {
+    const auto all = FindAll<StoppedByCupBreak>();
+    const auto first = std::ranges::find(all, kind, [](const auto& stopped) { return stopped->CupBreakKind(); });
+    if (first != all.end()) (*first)->OnCupBreak();
 }
 
 void BrokenPipe::ShowSplinteredHalves() {

@@ -5,9 +5,13 @@
 
 namespace vermel {
 
-/// A component that stands down when the cup breaks, such as a thrower of hazards.
+/// A component that stands down when the cup breaks, such as a thrower of hazards. Of each kind the break stops the
+/// first that it finds, the kinds in this order.
 class StoppedByCupBreak {
 public:
+    enum class Kind { KnifeThrower, AxeThrower, FallingLedges };
+
+    virtual Kind CupBreakKind() const = 0;
     virtual void OnCupBreak() = 0;
 
 protected:
@@ -31,6 +35,7 @@ public:
 
 private:
     void ShowSplinteredHalves();
+    static void StopFirst(StoppedByCupBreak::Kind kind);
 
     Ref<SceneObject> _frontPipe;
     Ref<SceneObject> _behintPipe;

@@ -67,6 +67,7 @@ public:
         settings.AddRange("minKnife", _minCount, "maxKnife", _maxCount);
     }
 
+    Kind CupBreakKind() const override { return Kind::KnifeThrower; }
     void OnCupBreak() override { StopSpawn(); }
 
     /// Throws one knife.

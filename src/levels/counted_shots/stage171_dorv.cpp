@@ -42,9 +42,10 @@ private:
 
     void LeapAndShoot(Vec2 place, float height, const Tween& spin, float seconds) {
         ++_numberOfShooting;
-        Sequence(*this).Add(spin).Join(Tween::JumpTo(_gun->Object(), place, height, 1, seconds)).Call([this] {
-            Shot();
-        });
+        Sequence(*this)
+            .Add(spin)
+            .Join(Tween::JumpTo(_gun->Object(), place, height, 1, seconds).With(Ease::Linear))
+            .Call([this] { Shot(); });
     }
 
     void Shot() {

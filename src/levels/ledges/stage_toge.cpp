@@ -55,6 +55,7 @@ public:
         for (const auto& collider : object.GetAllInChildren<Collider>()) collider->SetEnabled(false);
     }
 
+    Kind CupBreakKind() const override { return Kind::FallingLedges; }
     void OnCupBreak() override { StopStage(); }
     void StopStage() { _shoulUpdate = false; }
     void onGameEnd(bool /*isClear*/) { StopStage(); }

@@ -55,6 +55,7 @@ public:
     }
 
     void StopSpawn() { _shouldSpawn = false; }
+    Kind CupBreakKind() const override { return Kind::AxeThrower; }
     void OnCupBreak() override { StopSpawn(); }
 
 private:

@@ -56,6 +56,12 @@ bool UdonSpawn::HasDelayRunOut() {
 }
 
 Ref<SceneObject> UdonSpawn::CreateUdon() {
+    const auto strand = MakeUdon();
+    OnUdonSpawn.Raise(strand);
+    return strand;
+}
+
+Ref<SceneObject> UdonSpawn::MakeUdon() {
     const auto strand = Instantiate(TemplatePath());
     const Vec2 offset =
         _spawnPointList.empty() ? Random::Range(_toleranceMin, _toleranceMax) : Random::Pick(_spawnPointList);
@@ -71,7 +77,6 @@ Ref<SceneObject> UdonSpawn::CreateUdon() {
     if (_sortingLayerNo != -1)
         for (const auto& picture : strand->GetAllInChildren<SpriteRenderer>())
             picture->SetSortingOrder(_sortingLayerNo);
-    OnUdonSpawn.Raise(strand);
     return strand;
 }
 

@@ -36,6 +36,8 @@ protected:
     virtual void CountDownSpawn();
     virtual bool IsLevelPlaying() const;
     virtual const char* TemplatePath() const { return _isBig ? "Udon/Prefabs/BigUdon" : "Udon/Prefabs/Udon"; }
+    /// A strand placed, built and turned, without telling anyone.
+    Ref<SceneObject> MakeUdon();
     /// Counts this frame off the delay. True, and disarmed, when it has run out.
     bool HasDelayRunOut();
     /// For the next strand of a repeating spawner; a draw of exactly 0 ends the repetition.

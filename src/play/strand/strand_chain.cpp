@@ -46,7 +46,7 @@ StrandSprites SpritesOf(const StrandLook& look) {
             return {Sprite::Load("Udon/Sprite/ball_5_2_half"), Sprite::Load("Udon/Sprite/ball_5_2")};
         case FakeColor::FakePink:
             return {Sprite::Load("Udon/Sprite/ball_5_1_half"), Sprite::Load("Udon/Sprite/ball_5_1")};
-        default: return {Sprite::Load("Udon/Sprite/ball_2_half"), Sprite::Load("Udon/Sprite/ball_2_big")};
+        default: return {Sprite::Load("Udon/Sprite/ball_2_half"), Sprite::Load(look.grayBody)};
     }
 }
 

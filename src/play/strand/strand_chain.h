@@ -12,6 +12,8 @@ struct StrandLook {
     bool isHidden = false;
     bool isFlipY = false;
     FakeColor fakeColor = FakeColor::FakeGray;
+    /// The middle pieces of a grey decoy.
+    const char* grayBody = "Udon/Sprite/ball_2_big";
 };
 
 /// Replaces a template tip by a jointed chain of its copies, one radius apart along a path in its parent's space, with

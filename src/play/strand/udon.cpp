@@ -28,7 +28,7 @@ void Udon::OnCreated() {
 }
 
 void Udon::Init(bool isFake, bool isHidden, float length, bool isFlipY, vermel::FakeColor fakeColor) {
-    const StrandLook look{isFake, isHidden, isFlipY, fakeColor};
+    const StrandLook look{isFake, isHidden, isFlipY, fakeColor, GrayBody()};
     const float scale = Object().LocalScale().x;
     const Vec2 start(0, _tipOriginal->LocalPosition().y);
     const Vec2 end = start + Vec2(scale != 0 ? std::max(length / scale, 0.f) : 0, 0);

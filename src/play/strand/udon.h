@@ -46,6 +46,8 @@ public:
     virtual void Resume();
 
 protected:
+    /// The middle picture of a grey decoy.
+    virtual const char* GrayBody() const { return StrandLook{}.grayBody; }
     // What a real strand tells its level.
     virtual void ReportCaught();
     virtual void ReportLost();

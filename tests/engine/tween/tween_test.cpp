@@ -1,5 +1,7 @@
 #include "engine/tween/tween.h"
 
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "engine/tween/tween_components.h"
@@ -72,11 +74,27 @@ TEST_F(TweenTest, PathsAreTravelledEvenlyAndJumpsAndShakesLand) {
     Pass(0.5f);
     EXPECT_LT(Distance(thing.Position(), {1, 1}), 1e-3);
     Pass(0.5f);
-    Sequence(thing).Add(Tween::JumpTo(thing, {3, 3}, 2, 1, 1)).Add(Tween::Shake(thing, {1, 1}, 10, 1));
+    Sequence(thing)
+        .Add(Tween::JumpTo(thing, {3, 3}, 2, 1, 1).With(Ease::Linear))
+        .Add(Tween::Shake(thing, {1, 1}, 10, 1));
     Pass(0.5f);
     EXPECT_LT(Distance(thing.Position(), {2, 5}), 1e-3);
     Pass(1.5f);
     EXPECT_LT(Distance(thing.Position(), {3, 3}), 1e-3);
+}
+
+TEST_F(TweenTest, AJumpEasesLikeAnyOtherMotionAndItsHopsGoAlong) {
+    // Halfway through a jump of one hop 2 high from the origin to (4, 0): the ease times the flight and the hop alike.
+    for (const auto& [ease, expected] :
+         {std::pair(std::optional<Ease>(), Vec2(3, 1.5f)), {Ease::Linear, {2, 2}}, {Ease::InQuad, {1, 1.5f}}}) {
+        thing.SetPosition({});
+        Tween jump = Tween::JumpTo(thing, {4, 0}, 2, 1, 1);
+        if (ease) jump.With(*ease);
+        Pass(0.5f);
+        EXPECT_LT(Distance(thing.Position(), expected), 1e-3) << (ease ? int(*ease) : -1);
+        Pass(0.5f);
+        EXPECT_LT(Distance(thing.Position(), {4, 0}), 1e-3);
+    }
 }
 
 TEST_F(TweenTest, AComponentPlaysWhenEnabledAndAPopupsEntranceReplays) {
