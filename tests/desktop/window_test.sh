@@ -27,7 +27,8 @@ for _ in 1 2 3 4 5 6; do
         sleep 0.02
     done
     xdotool mouseup 1
-    sleep 5
+    # Level 1 holds its strand for 5 s, and the result waits a moment more.
+    sleep 8
     ! is_cleared || break
 done
 

@@ -14,6 +14,7 @@
 #include "drawmode/thumbnails.h"
 #include "drawmode/yvm_common_define.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "play/spawners/udon_spawn.h"
 #include "play/strand/udon_fragment.h"
 #include "save/define.h"
@@ -41,6 +42,18 @@ protected:
 
     static PencilManager& Pencil() { return *PencilManager::Instance(); }
 };
+
+TEST_F(DrawModeTest, EachGroupOfTenLaysItsOwnSheetOfPaper) {
+    std::map<int, std::string> sheets;
+    for (const int stage : {1, 10, 11, 61, 130}) {
+        EnterStage(stage);
+        const Sprite& sheet = FindObject("Backdrop")->Get<SpriteRenderer>()->GetSprite();
+        ASSERT_TRUE(sheet) << "stage " << stage;
+        sheets[stage] = sheet.Name();
+    }
+    EXPECT_EQ(sheets[1], sheets[10]);
+    EXPECT_EQ(std::set<std::string>({sheets[1], sheets[11], sheets[61], sheets[130]}).size(), 4);
+}
 
 TEST_F(DrawModeTest, InkCostsStarsAndTheLevelWaitsForTheFingerToLift) {
     EnterStage(3);

@@ -1,5 +1,7 @@
 #include "engine/core/scenes.h"
 #include "engine/storage/prefs.h"
+#include "engine/tween/tween_components.h"
+#include "play/hud/game_ui_manager.h"
 #include "support/level_test.h"
 
 namespace vermel {
@@ -34,6 +36,21 @@ TEST_F(LevelScreenTest, OneResumeUndoesThePauseButtonAndTheBackground) {
     Tap("ResumeButton");
     EXPECT_FLOAT_EQ(Time::Scale(), 0.4f);
     EXPECT_TRUE(Game().IsPlayingGame());
+}
+
+TEST_F(LevelScreenTest, LosingFocusDrawsOneFrameWithThePausePanelOpen) {
+    Enter({.stage = 2});
+    player->Pass(1);
+    const auto panel = GameUIManager::Instance()->PausePanel();
+    int draws = 0;
+    player->GetEngine().LeaveForBackground([&] {
+        ++draws;
+        ASSERT_TRUE(panel->IsActive());
+        EXPECT_FLOAT_EQ(AlphaTween::Current(*panel->FindChild("Dimmer")), 0.65f);
+        EXPECT_EQ(panel->FindChild("Card")->LocalScale(), Vec2(1, 1));
+    });
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(Time::Scale(), 0);
 }
 
 TEST_F(LevelScreenTest, ResumingDoesNotReopenAnEndedLevel) {

@@ -45,7 +45,7 @@ private:
         const auto game = GameManager::Instance();
         if (roll < 3) {
             Note("background");
-            _player.GetEngine().SetInBackground(true);
+            _player.GetEngine().LeaveForBackground();
             _player.SkipHours(_random.Range(0.f, 9.f));
             _player.GetEngine().SetInBackground(false);
         } else if (_player.GetPlugin().IsShowingVideo()) {

@@ -118,8 +118,10 @@ public:
         } else if (command == "up") {
             _player.Up();
             _player.Frame();
-        } else if (command == "background" || command == "foreground") {
-            _player.GetEngine().SetInBackground(command == "background");
+        } else if (command == "background") {
+            _player.GetEngine().LeaveForBackground();
+        } else if (command == "foreground") {
+            _player.GetEngine().SetInBackground(false);
         } else if (command == "message") {
             const std::string object = arguments.Word();
             const std::string operation = arguments.Word();

@@ -79,6 +79,14 @@ void Engine::SetInBackground(bool inBackground) {
     ForEachRunning([inBackground](Component& component) { component.OnApplicationPause(inBackground); });
 }
 
+void Engine::LeaveForBackground(const std::function<void()>& draw) {
+    // A popup opens in 0.25 s.
+    constexpr int OPENING_FRAMES = 20;
+    SetInBackground(true);
+    for (int i = 1; i < OPENING_FRAMES; ++i) Frame();
+    Frame(Time::FRAME, draw);
+}
+
 void Engine::Quit() {
     ForEachRunning([](Component& component) { component.OnApplicationQuit(); });
 }

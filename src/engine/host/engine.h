@@ -31,6 +31,9 @@ public:
 
     /// Going to the background cancels all touches.
     void SetInBackground(bool inBackground);
+    /// Goes to the background and lets the panels that it opens come to rest, in frames that are not drawn but the
+    /// last, so that a window that then sleeps shows them and not the frame before.
+    void LeaveForBackground(const std::function<void()>& draw = {});
     void Quit();
 
     /// Queues a message for a named object; it arrives at the start of the next frame.

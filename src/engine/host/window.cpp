@@ -141,9 +141,12 @@ private:
     }
 
     void HandleWindow(Uint8 change, Engine& engine) {
-        if (change == SDL_WINDOWEVENT_FOCUS_LOST || change == SDL_WINDOWEVENT_FOCUS_GAINED) {
-            _isInBackground = change == SDL_WINDOWEVENT_FOCUS_LOST;
-            engine.SetInBackground(_isInBackground);
+        if (change == SDL_WINDOWEVENT_FOCUS_LOST && !_isInBackground) {
+            _isInBackground = true;
+            engine.LeaveForBackground([this] { Show(); });
+        } else if (change == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            _isInBackground = false;
+            engine.SetInBackground(false);
         } else if (_isInBackground && (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED)) {
             Show();
         }

@@ -80,18 +80,25 @@ public:
 
 private:
     static constexpr float WAVE_SECONDS = 1.4f;
-    static constexpr float SPREAD = 1.4f;
+    /// Pieces fall on either side of the level number, and inside the buttons and the coins at the corners.
+    static constexpr float LANE_FROM = 0.75f;
+    static constexpr float LANE_TO = 1.05f;
     static constexpr float BELOW_EVERY_SCREEN = -8;
 
     void TriggerShushi_OnTriggerEnable() { _triggerEnable = true; }
+
+    static float Lane() {
+        const float side = Random::Range(0.f, 1.f) < 0.5f ? -1.f : 1.f;
+        return side * Random::Range(LANE_FROM, LANE_TO);
+    }
 
     Routine Rain() {
         co_await Seconds(1);
         while (true) {
             const bool hasExtra = Random::Range(0.f, 1.f) < 0.5f;
-            InstantieShushi(shushisFake, {0, 2.5f});
-            DropMiddlePiece({Random::Range(-SPREAD, SPREAD), 0});
-            if (hasExtra) InstantieShushi(shushisFake, {Random::Range(-SPREAD, SPREAD), 5});
+            InstantieShushi(shushisFake, {Lane(), 2.5f});
+            DropMiddlePiece({Lane(), 0});
+            if (hasExtra) InstantieShushi(shushisFake, {Lane(), 5});
             co_await Seconds(WAVE_SECONDS);
         }
     }

@@ -41,6 +41,14 @@ TEST_F(GraphicsTest, SortsByLayerThenOrderThenDepth) {
     EXPECT_EQ(Graphics::DrawCalls(), 1);
 }
 
+TEST_F(GraphicsTest, APopupsCoverLiesOverTheWholeWorld) {
+    Show(R"(
+- {SpriteRenderer: {size: [2, 2], color: '#ff0000', sortingLayer: Foreground, order: 32767}}
+- UiRoot: {}
+  children: [{Picture: {solid: true, fullScreen: true, color: '#ffffff'}}])");
+    EXPECT_EQ(At(0, 0), WHITE);
+}
+
 TEST_F(GraphicsTest, MasksCutBothWays) {
     Show(R"(
 - SpriteMask: {size: [2, 2], shape: Ellipse}
