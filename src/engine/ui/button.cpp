@@ -25,7 +25,6 @@ void Button::OnPointer(const PointerEvent& event) {
     if (event.kind == Press || event.kind == Release) SetPressed(event.kind == Press);
     if (event.kind != Click) return;
 
-    OnAnyClick.Raise();
     onClick.Run();
     OnClicked.Raise();
     SendMessage(Object(), "OnClick");

@@ -11,9 +11,6 @@ namespace vermel {
 /// A click runs `onClick` and then the operation "OnClick" of the components beside it.
 class Button : public Widget, public PointerReceiver {
 public:
-    /// Before any button's click is carried out.
-    static inline Event<> OnAnyClick;
-
     Button() { _blocksTouches = true; }
 
     void Describe(Settings& settings) override;
