@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/cache_data.h"
+#include "app/main_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/label.h"
@@ -148,22 +149,49 @@ TEST_F(ResultTest, RewardsRotateAndRunningTrialsPassTheirTurn) {
         EXPECT_EQ(offer(0), expected);
 }
 
-TEST_F(ResultTest, AMilestonePassedOverStillGivesItsSkinOnce) {
+TEST_F(ResultTest, AMilestoneGivesItsSkinFromTheNextToWinOnWhetherOrNotItIsOwned) {
+    CommonDefine::SetCurrentGameMode(Mode::Hard);
+    const struct {
+        int nextSkin;
+        int stage;
+        bool isOwned;
+        int granted;  // 0 for none
+        int nextAfter;
+    } cases[] = {
+        {1, 30, false, 12, 2}, {1, 60, false, 13, 3}, {1, 60, true, 13, 3},  {2, 30, false, 0, 2},
+        {3, 30, false, 0, 3},  {3, 60, false, 0, 3},  {3, 90, false, 14, 4}, {1, 31, false, 0, 1},
+        {7, 213, true, 18, 8}, {8, 213, false, 0, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "next " << c.nextSkin << ", stage " << c.stage);
+        CommonDefine::SetNextHardSkin(c.nextSkin);
+        CommonDefine::SetUnlockedStageHard(c.stage);
+        if (c.isOwned) UserData::SetOwedSkinCylinder(c.granted);
+        MainManager::Instance()->CurrentSkinReward = 0;
+        Visit(c.stage, Outcome::Clear);
+        EXPECT_EQ(Scenes::IsLoaded("RewardCase"), c.granted != 0);
+        EXPECT_EQ(MainManager::Instance()->CurrentSkinReward, c.granted);
+        EXPECT_TRUE(c.granted == 0 || UserData::IsOwedSkinCylinder(c.granted));
+        EXPECT_EQ(CommonDefine::GetNextHardSkin(), c.nextAfter);
+    }
+    EXPECT_FALSE(UserData::IsOwedSkinCylinder(15));
+}
+
+TEST_F(ResultTest, TheRewardCaseOffersTheSkinWonAndThePanelCountsIt) {
     CommonDefine::SetCurrentGameMode(Mode::Hard);
     CommonDefine::SetUnlockedStageHard(60);
     Visit(60, Outcome::Clear);
     player.Tap("CancelTouched");
     EXPECT_TRUE(UserData::IsOwedSkinCylinder(13));
     EXPECT_EQ(UserData::SkinCylinder(), 1);
-
-    Visit(30, Outcome::Clear);
-    player.Tap("UseSkinTouched");
-    EXPECT_EQ(UserData::SkinCylinder(), 12);
-    EXPECT_EQ(CommonDefine::GetNextHardSkin(), 3);
-
-    Visit(30, Outcome::Clear);
-    EXPECT_FALSE(Scenes::IsLoaded("RewardCase"));
+    Visit(61, Outcome::Fail);
     EXPECT_THAT(ShownTexts(), IsSupersetOf({"2/7", "0/30"}));
+
+    CommonDefine::SetUnlockedStageHard(90);
+    Visit(90, Outcome::Clear);
+    player.Tap("UseSkinTouched");
+    EXPECT_EQ(UserData::SkinCylinder(), 14);
+    EXPECT_FALSE(UserData::IsOwedSkinCylinder(12));
 
     CommonDefine::SetNextHardSkin(7);
     CommonDefine::SetUnlockedStageHard(212);

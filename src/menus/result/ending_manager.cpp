@@ -180,16 +180,15 @@ private:
         _gridMenuBottom->Reposition();
     }
 
+    /// The key counts from 1 and names the milestone to win next; those below it grant nothing again.
     void CheckUnlockHardSkin() {
         const auto milestone = HardMilestones::At(_stage);
-        if (!milestone) return;
+        if (!milestone || *milestone < CommonDefine::GetNextHardSkin() - 1) return;
         const int skin = HardMilestones::FIRST_SKIN + *milestone;
-        if (!UserData::IsOwedSkinCylinder(skin)) {
-            UserData::SetOwedSkinCylinder(skin);
-            PresentSkin(skin);
-        }
-        // It counts from 1, and names the milestone after this one.
-        CommonDefine::SetNextHardSkin(std::max(CommonDefine::GetNextHardSkin(), *milestone + 2));
+        UserData::SetOwedSkinCylinder(skin);
+        PresentSkin(skin);
+        CommonDefine::SetNextHardSkin(*milestone + 2);
+        // The skin won would otherwise wait in memory for the next save, and a kill would lose it.
         UserData::Save();
     }
 
