@@ -1,6 +1,7 @@
 #include "playtest/bot/bot.h"
 
 #include "engine/render/camera.h"
+#include "playtest/screen_reader.h"
 #include "save/common_define.h"
 
 namespace vermel {
@@ -19,6 +20,17 @@ Vec2 HomePixel() {
     return Device::Current().ScreenSize() * Vec2(0.5f, 0.3f);
 }
 
+float FastestStep() {
+    return SCREENS_A_SECOND * Device::Current().ScreenSize().x * Time::FRAME;
+}
+
+/// The button of the hint that a level entered from a menu shows.
+std::optional<Vec2> HelpButton() {
+    for (const auto& button : ReachableButtons())
+        if (button->Object().Name() == "DismissHelp") return PixelOf(*button);
+    return std::nullopt;
+}
+
 }  // namespace
 
 Bot::Bot(Player& player)
@@ -34,8 +46,28 @@ void Bot::Act() {
 
     const Moment seen{_moments[CUP_LAG_FRAMES].sight, _moments.front().dragged};
     _moments.pop_front();
+    if (TapHelpAway()) return;
     if (const auto wanted = Decide(seen)) return Drag(*wanted);
     if (_player.Finger()) _player.Up();
+}
+
+bool Bot::TapHelpAway() {
+    if (std::exchange(_isTappingHelp, false)) {
+        _player.Up();
+        return true;
+    }
+    const auto button = HelpButton();
+    if (!button) return false;
+    if (_player.Finger()) {
+        _player.Up();
+        return true;
+    }
+    _hand = MoveTowards(_hand, *button, FastestStep());
+    if (_hand == *button) {
+        _player.Down(_hand);
+        _isTappingHelp = true;
+    }
+    return true;
 }
 
 std::optional<Vec2> Bot::Decide(const Moment& seen) {
@@ -54,7 +86,7 @@ std::optional<Vec2> Bot::Decide(const Moment& seen) {
 void Bot::Drag(Vec2 wanted) {
     const Vec2 screen = Device::Current().ScreenSize();
     const float pixelsPerUnit = screen.y / (2 * Camera::Main()->Size());
-    const float fastest = SCREENS_A_SECOND * screen.x * Time::FRAME;
+    const float fastest = FastestStep();
 
     if (!_player.Finger()) {
         _hand = MoveTowards(_hand, HomePixel(), fastest);

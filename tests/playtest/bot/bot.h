@@ -24,6 +24,8 @@ private:
         Vec2 dragged;
     };
 
+    /// A player first taps away the hint of a level entered from a menu. True while the finger is busy with it.
+    bool TapHelpAway();
     /// How much further the finger should drag; nothing takes it off the screen.
     std::optional<Vec2> Decide(const Moment& seen);
     void Drag(Vec2 wanted);
@@ -35,6 +37,7 @@ private:
     Vec2 _dragged;
     /// Where the finger is, also while it is lifted.
     Vec2 _hand;
+    bool _isTappingHelp = false;
 };
 
 }  // namespace vermel
