@@ -4,8 +4,10 @@
 #include "app/skin_data.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/picture.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/ui_root.h"
+#include "playtest/screen_reader.h"
 #include "save/common_define.h"
 #include "save/skin_trial.h"
 #include "support/game_test.h"
@@ -59,6 +61,23 @@ TEST_F(MenusTest, ALevelSelectListsItsLevelsAndOpensAtTheCurrentOne) {
                 << scene << stage;
         }
         EXPECT_FALSE(FindObject(fmt::format("Level{}", last + 1)));
+    }
+}
+
+TEST_F(MenusTest, ALockedLevelShowsItsNumberAndItsLockButTakesNoTap) {
+    CommonDefine::SetUnlockedStage(3);
+    CommonDefine::SetUnlockedStageHard(5);
+    for (const auto& [scene, open] : {std::pair("LevelSelect", 3), {"LevelSelectHard", 5}}) {
+        for (const int stage : {open, open + 1}) {
+            SCOPED_TRACE(fmt::format("{} {}", scene, stage));
+            Run(fmt::format("scene {}\nwait 0.1", scene));
+            const auto tile = FindObject(fmt::format("Level{}", stage));
+            ASSERT_TRUE(tile);
+            EXPECT_THAT(ShownTexts(), ::testing::Contains(std::to_string(stage)));
+            EXPECT_EQ(tile->Get<Picture>()->GetSprite().Name().ends_with("_lock"), stage > open);
+            Run(fmt::format("tap Level{}\nwait 0.1", stage));
+            EXPECT_EQ(Scenes::IsLoaded("Game"), stage == open);
+        }
     }
 }
 

@@ -21,6 +21,8 @@ public:
 
     bool IsInteractable() const { return _isInteractable; }
     void SetInteractable(bool interactable);
+    /// Without it a press shows nothing, though the click still comes.
+    void SetPressFeedback(bool hasFeedback);
 
     Actions onClick;
     Event<> OnClicked;
@@ -33,6 +35,7 @@ private:
     Ref<Renderer> _veil;
     float _sink = 8;
     bool _isInteractable = true;
+    bool _hasPressFeedback = true;
     bool _isPressed = false;
 };
 
