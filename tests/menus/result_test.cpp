@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "platform/ad_manager.h"
+#include "platform/reward_video_listener.h"
 #include "playtest/player.h"
 #include "playtest/screen_reader.h"
 #include "save/common_define.h"
@@ -48,6 +49,10 @@ protected:
         std::vector<std::string> names;
         for (const auto& button : ReachableButtons()) names.push_back(button->Object().Name());
         return names;
+    }
+
+    void WaitForButton(const std::string& button) {
+        for (int frame = 0; frame < 900 && std::ranges::count(Buttons(), button) == 0; ++frame) player.Frame();
     }
 
     void Watch(const std::string& button) {
@@ -232,6 +237,42 @@ TEST_F(ResultTest, TheWheelRestsOnThePrizeItPays) {
                 std::ranges::max(amounts, {}, [](const auto& label) { return label->Object().Position().y; });
             EXPECT_EQ(top->Text(), std::to_string(prize * factor));
         }
+    }
+}
+
+TEST_F(ResultTest, SpinAgainPutsNoThanksOffTillItsVideoIsOverAndAsksWhileAListenerWaits) {
+    Visit(1, Outcome::Fail);
+    Watch("RouletteButton");
+    player.Tap("Spin");
+    WaitForButton("Again");
+
+    FindObject("Roulette")->Add<RewardVideoListener>();
+    player.Tap("Again");
+    EXPECT_TRUE(player.GetPlugin().IsShowingVideo());
+    player.Pass(1.5f);
+    EXPECT_THAT(Buttons(), Not(Contains("NoThanks")));
+    player.GetPlugin().FinishVideo(false);
+    player.Pass(0.2f);
+    EXPECT_THAT(Buttons(), Contains("NoThanks"));
+}
+
+TEST_F(ResultTest, TheGachaReportsTheButtonTappedAndKeepsEveryRollsPrizeLabel) {
+    const auto prizeLabels = [] {
+        return std::ranges::count_if(FindAll<Label>(), [](const auto& label) {
+            return label->Object().Name() == "Won" && label->Object().Parent()->Name() == "Content";
+        });
+    };
+    Visit(1, Outcome::Fail, 96);
+    player.GetPlugin().TakeCalls();
+    Watch("SpecialGachaButton");
+    const auto calls = player.GetPlugin().TakeCalls();
+    EXPECT_TRUE(std::ranges::any_of(calls, [](const auto& call) { return call.find("SPGacha_Tap") != call.npos; }));
+    for (int roll = 1; roll <= 2; ++roll) {
+        player.Tap("Spin");
+        WaitForButton("Again");
+        player.Pass(3);
+        EXPECT_EQ(prizeLabels(), roll);
+        if (roll == 1) Watch("Again");
     }
 }
 
