@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/progress_bar.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_root.h"
 #include "playtest/screen_reader.h"
 #include "save/common_define.h"
@@ -79,6 +80,18 @@ TEST_F(MenusTest, ALockedLevelShowsItsNumberAndItsLockButTakesNoTap) {
             EXPECT_EQ(Scenes::IsLoaded("Game"), stage == open);
         }
     }
+}
+
+TEST_F(MenusTest, TheSkinsOpenAtTheRowOfTheCupInUseAndStayThereAcrossTheTabs) {
+    const auto scroll = [] { return FindObject("ScrollBar")->Get<ScrollBar>()->Value(); };
+    for (const auto& [cup, value] : {std::pair{1, 0.f}, {4, 0.f}, {5, 0.25f}, {12, 0.5f}, {13, 0.75f}, {18, 1.f}}) {
+        UserData::SetOwedSkinCylinder(cup);
+        UserData::SetSkinCylinder(cup);
+        Run("scene Skin\nwait 0.1");
+        EXPECT_FLOAT_EQ(scroll(), value) << cup;
+    }
+    Run("tap StrandTab\nwait 0.1");
+    EXPECT_FLOAT_EQ(scroll(), 1);
 }
 
 TEST_F(MenusTest, ABoughtSkinIsWornInPlay) {

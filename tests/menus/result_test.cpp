@@ -2,10 +2,12 @@
 
 #include "app/cache_data.h"
 #include "app/main_manager.h"
+#include "app/skin_data.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "menus/rewards/skin_trial_widgets.h"
 #include "platform/ad_manager.h"
 #include "platform/reward_video_listener.h"
 #include "playtest/player.h"
@@ -205,6 +207,23 @@ TEST_F(ResultTest, TheRewardCaseOffersTheSkinWonAndThePanelCountsIt) {
     Visit(213, Outcome::Clear);
     EXPECT_TRUE(UserData::IsOwedSkinCylinder(18));
     EXPECT_THAT(ShownTexts(), IsSupersetOf({"All clear!", "More coming soon!"}));
+}
+
+TEST_F(ResultTest, ATrialButtonKeepsItsLastCupForACupWithoutPictures) {
+    CommonDefine::SetCurrentRewardIndex(3);
+    Visit(1, Outcome::Fail);
+    const auto button = FindObject("CylinderSkinTrial");
+    const auto shows = [&](int id) {
+        return std::ranges::any_of(button->GetAllInChildren<Picture>(), [&](const auto& picture) {
+            return picture->GetSprite() == SkinData::CylinderFront(id);
+        });
+    };
+    button->Get<EndingBtnSkin>()->UpdateSkinIndex(true, 5);
+    for (const int unknown : {0, 19, -3}) button->Get<EndingBtnSkin>()->UpdateSkinIndex(true, unknown);
+    EXPECT_TRUE(shows(5));
+    EXPECT_FALSE(shows(1));
+    button->Get<EndingBtnSkin>()->UpdateSkinIndex(true, 7);
+    EXPECT_TRUE(shows(7));
 }
 
 TEST_F(ResultTest, ANewModeIsAnnouncedOnce) {
