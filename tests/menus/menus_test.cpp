@@ -3,6 +3,7 @@
 #include "app/cache_data.h"
 #include "app/skin_data.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/progress_bar.h"
@@ -36,6 +37,19 @@ TEST_F(MenusTest, ANewModesButtonSlidesInOnceAndThenOnlySways) {
             offsets.push_back(FindObject("DrawMode")->Position().x - FindObject("DrawPlace")->Position().x);
         EXPECT_NEAR(std::ranges::min(offsets), leftmost, 15);
         EXPECT_NEAR(std::ranges::max(offsets), 25, 1);
+    }
+}
+
+TEST_F(MenusTest, TheDeveloperUnlocksStopEveryTweenAndThenSwayTheModeButtons) {
+    for (const auto& [operation, unlocked] : {std::pair{"UnlockStage99", 213}, {"Clear244Normal", 272}}) {
+        Run("scene Title\nwait 0.1");
+        const Tween other = Tween::MoveXTo(*FindObject("Title"), 5, 10);
+        Run(fmt::format("message Title {}\nwait 0.1", operation));
+        EXPECT_FALSE(other.IsPlaying()) << operation;
+        EXPECT_EQ(CommonDefine::GetUnlockedStage(), unlocked);
+        const float before = FindObject("HardMode")->Position().x;
+        Run("wait 0.3");
+        EXPECT_NE(FindObject("HardMode")->Position().x, before) << operation;
     }
 }
 
