@@ -5,6 +5,7 @@
 #include "app/skin_data.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "menus/rewards/skin_trial_widgets.h"
@@ -134,6 +135,34 @@ TEST_F(ResultTest, EachOutcomeUnlocksAndOffersWhatItShould) {
         const auto banner = FindObject("Banner");
         EXPECT_EQ(banner->FindChild("Content/Label")->Get<Label>()->Text(), c.banner);
         EXPECT_EQ(banner->FindChild("Cloth")->Get<Picture>()->GetSprite().Name(), c.line);
+    }
+}
+
+TEST_F(ResultTest, NextAlwaysBouncesInAndGoesOutOfSightOnlyAfterTheLastDrawLevelIsPassed) {
+    const struct {
+        Mode mode;
+        int stage;
+        Outcome outcome;
+        bool isBounced;
+        bool isNextReached;
+    } cases[] = {
+        {Mode::Normal, 9, Outcome::Skip, true, true},           {Mode::Normal, 9, Outcome::Clear, true, true},
+        {Mode::ILoveVermel, 5, Outcome::Clear, true, true},     {Mode::ILoveVermel, 130, Outcome::Fail, false, true},
+        {Mode::ILoveVermel, 130, Outcome::Clear, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        CommonDefine::SetCurrentGameMode(c.mode);
+        Prefs::SetInt("KEY_CURRENT_STAR", 1);
+        CacheData::SetStageNo(c.stage);
+        CacheData::SetIsClear(c.outcome == Outcome::Clear);
+        AdManager::Instance()->IsRewardVideoSuccess = c.outcome == Outcome::Skip;
+        Scenes::Load(c.mode == Mode::Normal ? "Result" : "YVM_Result");
+        float smallest = 1;
+        for (int frame = 0; frame < 90; ++frame, player.Frame())
+            if (const auto next = FindObject("Next")) smallest = std::min(smallest, next->LocalScale().x);
+        EXPECT_EQ(smallest < 0.5f, c.isBounced);
+        EXPECT_EQ(std::ranges::count(Buttons(), "Next"), c.isNextReached);
     }
 }
 

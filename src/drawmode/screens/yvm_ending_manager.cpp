@@ -47,6 +47,7 @@ public:
         Start(DelayShowStar());
         ShowOutcome(CacheData::IsClear() || wasSkipped);
         _rewardOffer->CheckShowButtonReward(YVMCommonDefine::TotalStage);
+        // The screens change scenes without a save, and a kill would lose this visit's progress.
         UserData::Save();
     }
 
@@ -96,13 +97,14 @@ private:
         closeHintTouched();
         if (!isComplete) return;
         PassOver();
+        // As at the start: a kill would otherwise lose the level passed over.
         UserData::Save();
     }
 
     void ShowOutcome(bool isPassed) {
         const bool isLast = CacheData::StageNo() == YVMCommonDefine::TotalStage;
         ShowComingSoon(isPassed && isLast);
-        if (isLast) nextButton->SetLocalPosition({0, OUT_OF_SIGHT});
+        if (isPassed && isLast) nextButton->SetLocalPosition({0, OUT_OF_SIGHT});
         if (isPassed && !isLast) Start(PopIn(nextButton));
         _lblResult->SetText(!isPassed                                      ? "Game Over"
                             : CountClears() == YVMCommonDefine::TotalStage ? "All Clear!!"
