@@ -106,6 +106,7 @@ void PrizePopup::Launch(float delay) {
         .Call([this, coin] {
             AddCoin(COIN_VALUE);
             Destroy(coin);
+            // Won coins would otherwise wait in memory for the next save, and a kill would lose them.
             if (--_coinsInFlight == 0) UserData::Save();
         });
 }

@@ -128,6 +128,7 @@ void RewardOffer::StartTrial(SkinKind kind) {
     TrialButton(kind).Object().SetActive(false);
     UserData::SetLastUse(kind, UserData::Skin(kind));
     UserData::SetSkin(kind, _skinWillReward);
+    // The trial's key is stored at once; without a save a kill would leave it naming a skin not worn.
     UserData::Save();
     _endingSkinManager->Object().SetActive(true);
 }
