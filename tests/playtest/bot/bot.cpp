@@ -15,6 +15,8 @@ constexpr float EAGERNESS = 0.45f;
 /// A cup shows about this many frames behind the finger.
 constexpr int CUP_LAG_FRAMES = 2;
 constexpr float FARTHEST_AIM = 3.6f;
+/// A player taps the hint away once the cup has nothing to do for a moment.
+constexpr int STILL_FRAMES_BEFORE_HELP = 30;
 
 Vec2 HomePixel() {
     return Device::Current().ScreenSize() * Vec2(0.5f, 0.3f);
@@ -46,17 +48,22 @@ void Bot::Act() {
 
     const Moment seen{_moments[CUP_LAG_FRAMES].sight, _moments.front().dragged};
     _moments.pop_front();
+    const auto wanted = Decide(seen);
+    _stillFrames = !wanted || Length(*wanted) < CLOSE_ENOUGH ? _stillFrames + 1 : 0;
     if (TapHelpAway()) return;
-    if (const auto wanted = Decide(seen)) return Drag(*wanted);
+    if (wanted) return Drag(*wanted);
     if (_player.Finger()) _player.Up();
 }
 
 bool Bot::TapHelpAway() {
     if (std::exchange(_isTappingHelp, false)) {
         _player.Up();
+        _isGoingToHelp = false;
         return true;
     }
+    if (!_isGoingToHelp && _stillFrames < STILL_FRAMES_BEFORE_HELP) return false;
     const auto button = HelpButton();
+    _isGoingToHelp = button.has_value();
     if (!button) return false;
     if (_player.Finger()) {
         _player.Up();

@@ -24,7 +24,8 @@ private:
         Vec2 dragged;
     };
 
-    /// A player first taps away the hint of a level entered from a menu. True while the finger is busy with it.
+    /// A player taps away the hint of a level entered from a menu when there is a moment. True while the finger is busy
+    /// with it.
     bool TapHelpAway();
     /// How much further the finger should drag; nothing takes it off the screen.
     std::optional<Vec2> Decide(const Moment& seen);
@@ -37,6 +38,8 @@ private:
     Vec2 _dragged;
     /// Where the finger is, also while it is lifted.
     Vec2 _hand;
+    int _stillFrames = 0;
+    bool _isGoingToHelp = false;
     bool _isTappingHelp = false;
 };
 
