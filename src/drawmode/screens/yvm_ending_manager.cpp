@@ -40,12 +40,12 @@ public:
         CommonDefine::CheckExpiredSkinTrial();
         CoinChange(UserData::Coin());
 
-        const bool wasSkipped = std::exchange(AdManager::Instance()->IsRewardVideoSuccess, false);
+        const bool wasSkipped = AdManager::Instance()->IsRewardVideoSuccess;
         if (CacheData::IsClear()) RecordClear();
-        if (wasSkipped) PassOver();
         if (CountClears() >= CLEARS_BEFORE_ADS) ShowInterstitialSoon();
         Start(DelayShowStar());
         ShowOutcome(CacheData::IsClear() || wasSkipped);
+        CheckSkipStage();
         _rewardOffer->CheckShowButtonReward(YVMCommonDefine::TotalStage);
         // The screens change scenes without a save, and a kill would lose this visit's progress.
         UserData::Save();
@@ -85,6 +85,11 @@ private:
             CommonNativeManager::Instance()->ReportToBothChannels(fmt::format("Draw_Stage{0}Clear", stage));
         YVMCommonDefine::SetClearStage(stage, true);
         UnlockNext();
+    }
+
+    /// A skip's flag is spent here, and the level passed over.
+    static void CheckSkipStage() {
+        if (std::exchange(AdManager::Instance()->IsRewardVideoSuccess, false)) PassOver();
     }
 
     static void PassOver() {
