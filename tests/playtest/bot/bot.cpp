@@ -15,8 +15,9 @@ constexpr float EAGERNESS = 0.45f;
 /// A cup shows about this many frames behind the finger.
 constexpr int CUP_LAG_FRAMES = 2;
 constexpr float FARTHEST_AIM = 3.6f;
-/// A player taps the hint away once the cup has nothing to do for a moment.
+/// A player taps the hint away once the cup has had nothing to do for a moment, and no real strand is on the move.
 constexpr int STILL_FRAMES_BEFORE_HELP = 30;
+constexpr float RESTING_SPEED = 0.2f;
 
 Vec2 HomePixel() {
     return Device::Current().ScreenSize() * Vec2(0.5f, 0.3f);
@@ -49,7 +50,10 @@ void Bot::Act() {
     const Moment seen{_moments[CUP_LAG_FRAMES].sight, _moments.front().dragged};
     _moments.pop_front();
     const auto wanted = Decide(seen);
-    _stillFrames = !wanted || Length(*wanted) < CLOSE_ENOUGH ? _stillFrames + 1 : 0;
+    const bool isCalm = std::ranges::none_of(seen.sight.strands, [](const Sight::Strand& strand) {
+        return strand.isReal && !strand.isIn && Length(strand.velocity) > RESTING_SPEED;
+    });
+    _stillFrames = isCalm && (!wanted || Length(*wanted) < CLOSE_ENOUGH) ? _stillFrames + 1 : 0;
     if (TapHelpAway()) return;
     if (wanted) return Drag(*wanted);
     if (_player.Finger()) _player.Up();
