@@ -20,19 +20,6 @@ public:
 class BgmManager : public Component {};
 REGISTER_COMPONENT(BgmManager);
 
-/// Asks for a track when it starts.
-class MusicStarter : public Component {
-public:
-    void Describe(Settings& settings) override { settings.Require("track", _track); }
-    /// After the manager has read the mute setting.
-    RunOrder Order() const override { return RunOrder::Late; }
-    void OnStarted() override { BGMManager::Instance()->PlayBGM(_track); }
-
-private:
-    std::string _track;
-};
-REGISTER_COMPONENT(MusicStarter);
-
 BGMManager::BGMManager() : AudioManager(ResourcesDirectoryPath::AUDIO_BGM, /*sources*/ 1, /*loop*/ true) {}
 
 void BGMManager::Init() {

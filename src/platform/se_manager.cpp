@@ -1,22 +1,8 @@
 #include "platform/se_manager.h"
 
 #include "Scripts/Constants/AutoCreating/ResourcesDirectoryPath.h"
-#include "engine/ui/button.h"
 
 namespace vermel {
-
-/// Plays an effect at the click of any button.
-class ClickSound : public Component {
-public:
-    void Describe(Settings& settings) override { settings.Require("effect", _effect); }
-    void OnCreated() override {
-        Button::OnAnyClick.Add(this, [this] { SEManager::Instance()->PlaySE(_effect); });
-    }
-
-private:
-    std::string _effect;
-};
-REGISTER_COMPONENT(ClickSound);
 
 SEManager::SEManager() : AudioManager(ResourcesDirectoryPath::AUDIO_SE, SOURCE_COUNT, /*loop*/ false) {}
 

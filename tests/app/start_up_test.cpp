@@ -1,6 +1,8 @@
 #include "app/scene_navigator.h"
+#include "engine/media/audio_source.h"
 #include "engine/storage/prefs.h"
 #include "platform/ad_manager.h"
+#include "platform/bgm_manager.h"
 #include "platform/platform_manager.h"
 #include "save/user_data.h"
 #include "support/engine_test.h"
@@ -40,6 +42,16 @@ TEST_F(StartUpTest, StateSurvivesQuittingTheBackgroundAndAFadedChangeButNotACras
     EXPECT_EQ(coinsAfter(3, [&] { SceneNavigator::Instance()->MoveSceneFade("Loading"), Run("until Loading 1"); }), 3);
     EXPECT_EQ(coinsAfter(4, [] {}), 3);
     EXPECT_EQ(coinsAfter(120, [] { AdManager::Instance()->BuyCoinSuccess(50); }), 170);
+}
+
+TEST_F(StartUpTest, NothingAsksForSoundThoughTheMusicIsThere) {
+    const auto isSilent = [] {
+        return std::ranges::none_of(FindAll<AudioSource>(), [](const auto& source) { return source->IsPlaying(); });
+    };
+    Run("tap Levels\ntap Back\ntap NormalTouched\nuntil Stage1 1\nwait 2");
+    EXPECT_TRUE(isSilent());
+    BGMManager::Instance()->PlayBGM("Theme");
+    EXPECT_FALSE(isSilent());
 }
 
 TEST_F(StartUpTest, RetentionIsReportedOnceForEachNewWholeDay) {

@@ -62,15 +62,28 @@ TEST_F(LevelScreenTest, ResumingDoesNotReopenAnEndedLevel) {
     EXPECT_EQ(Game().Outcome(), false);
 }
 
-TEST_F(LevelScreenTest, TheHintGreetsAPlayerFromAMenuAndGoesWithTheFingerAtTheFirstTouch) {
+TEST_F(LevelScreenTest, TheHintGreetsAPlayerFromAMenuAndGoesOnlyByItsButton) {
     Enter({.stage = 1});
-    ReloadFrom("Result");
-    EXPECT_FALSE(IsShown("Hint"));
-    ReloadFrom("Title");
-    EXPECT_TRUE(IsShown("Hint") && IsShown("Finger"));
+    for (const auto& [before, isShown] : {std::pair{"", false},
+                                          {"Game", false},
+                                          {"Result", false},
+                                          {"Title", true},
+                                          {"LevelSelect", true},
+                                          {"LevelSelectHard", true}}) {
+        ReloadFrom(before);
+        EXPECT_EQ(IsShown("Hint"), isShown) << before;
+        EXPECT_TRUE(Game().IsPlayingGame()) << before;
+    }
+    EXPECT_TRUE(IsShown("Finger"));
     player->Down({375, 52});
     player->Frame();
-    EXPECT_FALSE(IsShown("Hint") || IsShown("Finger"));
+    player->MoveTo({375, 400});
+    player->Up();
+    player->Frame();
+    EXPECT_FALSE(IsShown("Finger"));
+    EXPECT_TRUE(IsShown("Hint"));
+    Tap("DismissHelp");
+    EXPECT_FALSE(IsShown("Hint"));
 }
 
 TEST_F(LevelScreenTest, TheItemLessonPaysOnceAndLetsTheLevelGoOnEvenAfterARetry) {

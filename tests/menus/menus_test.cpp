@@ -3,9 +3,13 @@
 #include "app/cache_data.h"
 #include "app/skin_data.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/picture.h"
 #include "engine/ui/progress_bar.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_root.h"
+#include "playtest/screen_reader.h"
 #include "save/common_define.h"
 #include "save/skin_trial.h"
 #include "support/game_test.h"
@@ -36,6 +40,19 @@ TEST_F(MenusTest, ANewModesButtonSlidesInOnceAndThenOnlySways) {
     }
 }
 
+TEST_F(MenusTest, TheDeveloperUnlocksStopEveryTweenAndThenSwayTheModeButtons) {
+    for (const auto& [operation, unlocked] : {std::pair{"UnlockStage99", 213}, {"Clear244Normal", 272}}) {
+        Run("scene Title\nwait 0.1");
+        const Tween other = Tween::MoveXTo(*FindObject("Title"), 5, 10);
+        Run(fmt::format("message Title {}\nwait 0.1", operation));
+        EXPECT_FALSE(other.IsPlaying()) << operation;
+        EXPECT_EQ(CommonDefine::GetUnlockedStage(), unlocked);
+        const float before = FindObject("HardMode")->Position().x;
+        Run("wait 0.3");
+        EXPECT_NE(FindObject("HardMode")->Position().x, before) << operation;
+    }
+}
+
 TEST_F(MenusTest, TheSkinsBadgeNeedsThePriceAndSomethingLeftToBuy) {
     const auto hasBadge = [&](int coins) {
         UserData::SetCoin(coins);
@@ -60,6 +77,35 @@ TEST_F(MenusTest, ALevelSelectListsItsLevelsAndOpensAtTheCurrentOne) {
         }
         EXPECT_FALSE(FindObject(fmt::format("Level{}", last + 1)));
     }
+}
+
+TEST_F(MenusTest, ALockedLevelShowsItsNumberAndItsLockButTakesNoTap) {
+    CommonDefine::SetUnlockedStage(3);
+    CommonDefine::SetUnlockedStageHard(5);
+    for (const auto& [scene, open] : {std::pair("LevelSelect", 3), {"LevelSelectHard", 5}}) {
+        for (const int stage : {open, open + 1}) {
+            SCOPED_TRACE(fmt::format("{} {}", scene, stage));
+            Run(fmt::format("scene {}\nwait 0.1", scene));
+            const auto tile = FindObject(fmt::format("Level{}", stage));
+            ASSERT_TRUE(tile);
+            EXPECT_THAT(ShownTexts(), ::testing::Contains(std::to_string(stage)));
+            EXPECT_EQ(tile->Get<Picture>()->GetSprite().Name().ends_with("_lock"), stage > open);
+            Run(fmt::format("tap Level{}\nwait 0.1", stage));
+            EXPECT_EQ(Scenes::IsLoaded("Game"), stage == open);
+        }
+    }
+}
+
+TEST_F(MenusTest, TheSkinsOpenAtTheRowOfTheCupInUseAndStayThereAcrossTheTabs) {
+    const auto scroll = [] { return FindObject("ScrollBar")->Get<ScrollBar>()->Value(); };
+    for (const auto& [cup, value] : {std::pair{1, 0.f}, {4, 0.f}, {5, 0.25f}, {12, 0.5f}, {13, 0.75f}, {18, 1.f}}) {
+        UserData::SetOwedSkinCylinder(cup);
+        UserData::SetSkinCylinder(cup);
+        Run("scene Skin\nwait 0.1");
+        EXPECT_FLOAT_EQ(scroll(), value) << cup;
+    }
+    Run("tap StrandTab\nwait 0.1");
+    EXPECT_FLOAT_EQ(scroll(), 1);
 }
 
 TEST_F(MenusTest, ABoughtSkinIsWornInPlay) {

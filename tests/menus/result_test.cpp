@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "app/cache_data.h"
+#include "app/main_manager.h"
+#include "app/skin_data.h"
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "menus/rewards/skin_trial_widgets.h"
 #include "platform/ad_manager.h"
+#include "platform/reward_video_listener.h"
 #include "playtest/player.h"
 #include "playtest/screen_reader.h"
 #include "save/common_define.h"
@@ -47,6 +52,10 @@ protected:
         std::vector<std::string> names;
         for (const auto& button : ReachableButtons()) names.push_back(button->Object().Name());
         return names;
+    }
+
+    void WaitForButton(const std::string& button) {
+        for (int frame = 0; frame < 900 && std::ranges::count(Buttons(), button) == 0; ++frame) player.Frame();
     }
 
     void Watch(const std::string& button) {
@@ -129,6 +138,34 @@ TEST_F(ResultTest, EachOutcomeUnlocksAndOffersWhatItShould) {
     }
 }
 
+TEST_F(ResultTest, NextAlwaysBouncesInAndGoesOutOfSightOnlyAfterTheLastDrawLevelIsPassed) {
+    const struct {
+        Mode mode;
+        int stage;
+        Outcome outcome;
+        bool isBounced;
+        bool isNextReached;
+    } cases[] = {
+        {Mode::Normal, 9, Outcome::Skip, true, true},           {Mode::Normal, 9, Outcome::Clear, true, true},
+        {Mode::ILoveVermel, 5, Outcome::Clear, true, true},     {Mode::ILoveVermel, 130, Outcome::Fail, false, true},
+        {Mode::ILoveVermel, 130, Outcome::Clear, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        CommonDefine::SetCurrentGameMode(c.mode);
+        Prefs::SetInt("KEY_CURRENT_STAR", 1);
+        CacheData::SetStageNo(c.stage);
+        CacheData::SetIsClear(c.outcome == Outcome::Clear);
+        AdManager::Instance()->IsRewardVideoSuccess = c.outcome == Outcome::Skip;
+        Scenes::Load(c.mode == Mode::Normal ? "Result" : "YVM_Result");
+        float smallest = 1;
+        for (int frame = 0; frame < 90; ++frame, player.Frame())
+            if (const auto next = FindObject("Next")) smallest = std::min(smallest, next->LocalScale().x);
+        EXPECT_EQ(smallest < 0.5f, c.isBounced);
+        EXPECT_EQ(std::ranges::count(Buttons(), "Next"), c.isNextReached);
+    }
+}
+
 TEST_F(ResultTest, RewardsRotateAndRunningTrialsPassTheirTurn) {
     const auto offer = [&](int draw) {
         Visit(1, Outcome::Fail, draw);
@@ -148,22 +185,49 @@ TEST_F(ResultTest, RewardsRotateAndRunningTrialsPassTheirTurn) {
         EXPECT_EQ(offer(0), expected);
 }
 
-TEST_F(ResultTest, AMilestonePassedOverStillGivesItsSkinOnce) {
+TEST_F(ResultTest, AMilestoneGivesItsSkinFromTheNextToWinOnWhetherOrNotItIsOwned) {
+    CommonDefine::SetCurrentGameMode(Mode::Hard);
+    const struct {
+        int nextSkin;
+        int stage;
+        bool isOwned;
+        int granted;  // 0 for none
+        int nextAfter;
+    } cases[] = {
+        {1, 30, false, 12, 2}, {1, 60, false, 13, 3}, {1, 60, true, 13, 3},  {2, 30, false, 0, 2},
+        {3, 30, false, 0, 3},  {3, 60, false, 0, 3},  {3, 90, false, 14, 4}, {1, 31, false, 0, 1},
+        {7, 213, true, 18, 8}, {8, 213, false, 0, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "next " << c.nextSkin << ", stage " << c.stage);
+        CommonDefine::SetNextHardSkin(c.nextSkin);
+        CommonDefine::SetUnlockedStageHard(c.stage);
+        if (c.isOwned) UserData::SetOwedSkinCylinder(c.granted);
+        MainManager::Instance()->CurrentSkinReward = 0;
+        Visit(c.stage, Outcome::Clear);
+        EXPECT_EQ(Scenes::IsLoaded("RewardCase"), c.granted != 0);
+        EXPECT_EQ(MainManager::Instance()->CurrentSkinReward, c.granted);
+        EXPECT_TRUE(c.granted == 0 || UserData::IsOwedSkinCylinder(c.granted));
+        EXPECT_EQ(CommonDefine::GetNextHardSkin(), c.nextAfter);
+    }
+    EXPECT_FALSE(UserData::IsOwedSkinCylinder(15));
+}
+
+TEST_F(ResultTest, TheRewardCaseOffersTheSkinWonAndThePanelCountsIt) {
     CommonDefine::SetCurrentGameMode(Mode::Hard);
     CommonDefine::SetUnlockedStageHard(60);
     Visit(60, Outcome::Clear);
     player.Tap("CancelTouched");
     EXPECT_TRUE(UserData::IsOwedSkinCylinder(13));
     EXPECT_EQ(UserData::SkinCylinder(), 1);
-
-    Visit(30, Outcome::Clear);
-    player.Tap("UseSkinTouched");
-    EXPECT_EQ(UserData::SkinCylinder(), 12);
-    EXPECT_EQ(CommonDefine::GetNextHardSkin(), 3);
-
-    Visit(30, Outcome::Clear);
-    EXPECT_FALSE(Scenes::IsLoaded("RewardCase"));
+    Visit(61, Outcome::Fail);
     EXPECT_THAT(ShownTexts(), IsSupersetOf({"2/7", "0/30"}));
+
+    CommonDefine::SetUnlockedStageHard(90);
+    Visit(90, Outcome::Clear);
+    player.Tap("UseSkinTouched");
+    EXPECT_EQ(UserData::SkinCylinder(), 14);
+    EXPECT_FALSE(UserData::IsOwedSkinCylinder(12));
 
     CommonDefine::SetNextHardSkin(7);
     CommonDefine::SetUnlockedStageHard(212);
@@ -172,6 +236,23 @@ TEST_F(ResultTest, AMilestonePassedOverStillGivesItsSkinOnce) {
     Visit(213, Outcome::Clear);
     EXPECT_TRUE(UserData::IsOwedSkinCylinder(18));
     EXPECT_THAT(ShownTexts(), IsSupersetOf({"All clear!", "More coming soon!"}));
+}
+
+TEST_F(ResultTest, ATrialButtonKeepsItsLastCupForACupWithoutPictures) {
+    CommonDefine::SetCurrentRewardIndex(3);
+    Visit(1, Outcome::Fail);
+    const auto button = FindObject("CylinderSkinTrial");
+    const auto shows = [&](int id) {
+        return std::ranges::any_of(button->GetAllInChildren<Picture>(), [&](const auto& picture) {
+            return picture->GetSprite() == SkinData::CylinderFront(id);
+        });
+    };
+    button->Get<EndingBtnSkin>()->UpdateSkinIndex(true, 5);
+    for (const int unknown : {0, 19, -3}) button->Get<EndingBtnSkin>()->UpdateSkinIndex(true, unknown);
+    EXPECT_TRUE(shows(5));
+    EXPECT_FALSE(shows(1));
+    button->Get<EndingBtnSkin>()->UpdateSkinIndex(true, 7);
+    EXPECT_TRUE(shows(7));
 }
 
 TEST_F(ResultTest, ANewModeIsAnnouncedOnce) {
@@ -204,6 +285,42 @@ TEST_F(ResultTest, TheWheelRestsOnThePrizeItPays) {
                 std::ranges::max(amounts, {}, [](const auto& label) { return label->Object().Position().y; });
             EXPECT_EQ(top->Text(), std::to_string(prize * factor));
         }
+    }
+}
+
+TEST_F(ResultTest, SpinAgainPutsNoThanksOffTillItsVideoIsOverAndAsksWhileAListenerWaits) {
+    Visit(1, Outcome::Fail);
+    Watch("RouletteButton");
+    player.Tap("Spin");
+    WaitForButton("Again");
+
+    FindObject("Roulette")->Add<RewardVideoListener>();
+    player.Tap("Again");
+    EXPECT_TRUE(player.GetPlugin().IsShowingVideo());
+    player.Pass(1.5f);
+    EXPECT_THAT(Buttons(), Not(Contains("NoThanks")));
+    player.GetPlugin().FinishVideo(false);
+    player.Pass(0.2f);
+    EXPECT_THAT(Buttons(), Contains("NoThanks"));
+}
+
+TEST_F(ResultTest, TheGachaReportsTheButtonTappedAndKeepsEveryRollsPrizeLabel) {
+    const auto prizeLabels = [] {
+        return std::ranges::count_if(FindAll<Label>(), [](const auto& label) {
+            return label->Object().Name() == "Won" && label->Object().Parent()->Name() == "Content";
+        });
+    };
+    Visit(1, Outcome::Fail, 96);
+    player.GetPlugin().TakeCalls();
+    Watch("SpecialGachaButton");
+    const auto calls = player.GetPlugin().TakeCalls();
+    EXPECT_TRUE(std::ranges::any_of(calls, [](const auto& call) { return call.find("SPGacha_Tap") != call.npos; }));
+    for (int roll = 1; roll <= 2; ++roll) {
+        player.Tap("Spin");
+        WaitForButton("Again");
+        player.Pass(3);
+        EXPECT_EQ(prizeLabels(), roll);
+        if (roll == 1) Watch("Again");
     }
 }
 

@@ -1,5 +1,4 @@
 #include "app/scene_navigator.h"
-#include "engine/ui/button.h"
 #include "platform/bgm_manager.h"
 #include "platform/se_manager.h"
 #include "support/media_test.h"
@@ -10,9 +9,7 @@ namespace {
 class AudioManagersTest : public MediaTest {
 protected:
     void StartUp() {
-        Load(
-            "objects: [{name: Music, MusicStarter: {track: First}, BGMManager: {}}, {name: Effects, SEManager: {}, "
-            "ClickSound: {effect: Beep}}]");
+        Load("objects: [{name: Music, BGMManager: {}}, {name: Effects, SEManager: {}}]");
         SceneObject::Create("SceneNavigator")->Add<SceneNavigator>();
         Frames();
     }
@@ -28,11 +25,12 @@ protected:
 TEST_F(AudioManagersTest, AMutedStartIsSilentAndRemembersItsTrack) {
     UserData::SetIsMute(true);
     StartUp();
-    Button::OnAnyClick.Raise();
+    BGMManager::Instance()->PlayBGM("First");
+    SEManager::Instance()->PlaySE("Beep");
     EXPECT_EQ(Track(), "");
     EXPECT_EQ(Effects(), 0);
     UserData::SetIsMute(false);
-    Button::OnAnyClick.Raise();
+    SEManager::Instance()->PlaySE("Beep");
     EXPECT_EQ(Track(), "First");
     EXPECT_EQ(Effects(), 1);
     UserData::SetIsMute(true);
@@ -42,6 +40,7 @@ TEST_F(AudioManagersTest, AMutedStartIsSilentAndRemembersItsTrack) {
 TEST_F(AudioManagersTest, ATrackGoesOnUndisturbedAndFadesIntoTheNextUnlessPaused) {
     StartUp();
     BGMManager& music = *BGMManager::Instance();
+    music.PlayBGM("First");
     Pass(1.5f);
     music.PlayBGM("First");
     music.PlayBGM("Unknown");

@@ -8,6 +8,7 @@
 #include "Scripts/Constants/AutoCreating/SceneName.h"
 #include "app/cache_data.h"
 #include "app/main_manager.h"
+#include "app/scene_navigator.h"
 #include "drawmode/level/yvm_game_manager.h"
 #include "drawmode/pencil/pen_progress.h"
 #include "engine/core/scenes.h"
@@ -53,6 +54,7 @@ void LevelPlay::Enter(Player& player) const {
     UserData::SetOwedSkinCylinder(skin);
     UserData::SetSkinCylinder(skin);
     if (stroke == Tracer::Stroke::AcrossHint) MainManager::Instance()->stageUsingHint = stage;
+    SceneNavigator::Instance()->SetBeforeSceneName(fromScene);
     Scenes::Load(IsDrawMode() ? SceneName::YVM_GAME : SceneName::GAME);
     player.Frame();
 }

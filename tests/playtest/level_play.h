@@ -39,6 +39,8 @@ struct LevelPlay {
     Tracer::Stroke stroke = Tracer::Stroke::Hint;
     Item item = Item::None;
     int skin = 1;
+    /// The screen that the level is entered from. From a menu, such as "Title", the level shows its hint.
+    std::string fromScene;
 };
 
 /// Plays the running level to its end, or for a minute of game time. Throws when no level is running.

@@ -47,6 +47,7 @@ CLI::App& AddLevelVerb(CLI::App& app, const std::string& name, const std::string
     verb.add_option("--item", play.item)
         ->transform(CLI::CheckedTransformer(std::map<std::string, Item>{{"big", Item::Big}, {"slow", Item::Slow}}));
     verb.add_option("--skin", play.skin, "The cup's")->check(CLI::Range(1, 18));
+    verb.add_option("--from", play.fromScene, "The screen the level is entered from; from a menu it shows its hint");
     verb.add_option("--jobs", survey.jobs)->check(CLI::Range(1, 256));
     return verb;
 }

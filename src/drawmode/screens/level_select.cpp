@@ -66,8 +66,10 @@ public:
         normalView->SetActive(isOpen);
         lockedView->SetActive(!isOpen);
         mainFrame->SetSpriteName(isOpen ? "Draw/stage_bg_1" : "Draw/stage_bg_2");
-        mainThumbnail->SetSprite(isOpen && StarRecord::StarsOf(first) > 0 ? Thumbnails::Saved(first)
-                                                                          : Thumbnails::BuiltIn(first));
+        if (isOpen && StarRecord::StarsOf(first) > 0)
+            LoadTexture();
+        else
+            mainThumbnail->SetSprite(Thumbnails::BuiltIn(first));
         lblStarNeed->SetText(std::to_string(needed));
         if (!isOpen) return;
 
@@ -86,6 +88,9 @@ public:
         Prefs::SetInt(Define::KEY_SEND_LEVEL_GROUP, levelIndex);
         SceneNavigator::Instance()->MoveToScene(SceneName::YVM_STAGE_SELECT);
     }
+
+    /// The picture saved at the group's first clear.
+    void LoadTexture() { mainThumbnail->SetSprite(Thumbnails::Saved(StarRecord::FirstStageOf(levelIndex))); }
 
 private:
     void ShowLevelTotalStar(int first) {

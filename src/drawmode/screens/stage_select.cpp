@@ -52,7 +52,10 @@ public:
         lblStageNo->SetText(std::to_string(realStageIndex));
         lockedView->SetActive(stars == StarRecord::LOCKED);
         Get<Picture>()->SetSpriteName(stars > 0 ? "Draw/stage_score_on" : "Draw/stage_score_off");
-        mainThumbnail->SetSprite(stars > 0 ? Thumbnails::Saved(realStageIndex) : Thumbnails::BuiltIn(realStageIndex));
+        if (stars > 0)
+            LoadTexture();
+        else
+            mainThumbnail->SetSprite(Thumbnails::BuiltIn(realStageIndex));
         for (int i = 0; i < stars; ++i) _stars[i]->SetSpriteName("Draw/stage_star_on");
 
         int& highest = StageManager::Instance()->highestUnlockedIndex;
@@ -65,6 +68,9 @@ public:
         CacheData::SetStageNo(realStageIndex);
         SceneNavigator::Instance()->MoveToScene(SceneName::YVM_GAME);
     }
+
+    /// The picture saved at the stage's clear.
+    void LoadTexture() { mainThumbnail->SetSprite(Thumbnails::Saved(realStageIndex)); }
 
 private:
     Ref<Picture> mainThumbnail;

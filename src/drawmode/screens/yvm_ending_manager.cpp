@@ -40,13 +40,14 @@ public:
         CommonDefine::CheckExpiredSkinTrial();
         CoinChange(UserData::Coin());
 
-        const bool wasSkipped = std::exchange(AdManager::Instance()->IsRewardVideoSuccess, false);
+        const bool wasSkipped = AdManager::Instance()->IsRewardVideoSuccess;
         if (CacheData::IsClear()) RecordClear();
-        if (wasSkipped) PassOver();
         if (CountClears() >= CLEARS_BEFORE_ADS) ShowInterstitialSoon();
         Start(DelayShowStar());
         ShowOutcome(CacheData::IsClear() || wasSkipped);
+        CheckSkipStage();
         _rewardOffer->CheckShowButtonReward(YVMCommonDefine::TotalStage);
+        // The screens change scenes without a save, and a kill would lose this visit's progress.
         UserData::Save();
     }
 
@@ -86,6 +87,11 @@ private:
         UnlockNext();
     }
 
+    /// A skip's flag is spent here, and the level passed over.
+    static void CheckSkipStage() {
+        if (std::exchange(AdManager::Instance()->IsRewardVideoSuccess, false)) PassOver();
+    }
+
     static void PassOver() {
         UnlockNext();
         YVMCommonDefine::SetIsShowHintForStage(CacheData::StageNo(), true);
@@ -96,13 +102,14 @@ private:
         closeHintTouched();
         if (!isComplete) return;
         PassOver();
+        // As at the start: a kill would otherwise lose the level passed over.
         UserData::Save();
     }
 
     void ShowOutcome(bool isPassed) {
         const bool isLast = CacheData::StageNo() == YVMCommonDefine::TotalStage;
         ShowComingSoon(isPassed && isLast);
-        if (isLast) nextButton->SetLocalPosition({0, OUT_OF_SIGHT});
+        if (isPassed && isLast) nextButton->SetLocalPosition({0, OUT_OF_SIGHT});
         if (isPassed && !isLast) Start(PopIn(nextButton));
         _lblResult->SetText(!isPassed                                      ? "Game Over"
                             : CountClears() == YVMCommonDefine::TotalStage ? "All Clear!!"

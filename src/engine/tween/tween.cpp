@@ -143,6 +143,11 @@ void Tween::KillAll(const Tracked& target) {
         if (timeline->target == target.Id() && !timeline->isPart) timeline->isOver = true;
 }
 
+void Tween::KillAll() {
+    for (const auto& timeline : *playing)
+        if (!timeline->isPart) timeline->isOver = true;
+}
+
 void Tween::AdvanceAll() {
     for (std::size_t i = 0, count = playing->size(); i < count; ++i) {
         Timeline& timeline = *(*playing)[i];

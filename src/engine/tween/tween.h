@@ -77,6 +77,8 @@ public:
     /// Stops it where it is.
     void Kill();
     static void KillAll(const Tracked& target);
+    /// Every tween and sequence that runs.
+    static void KillAll();
 
     /// The frame loop's side.
     static void AdvanceAll();

@@ -17,15 +17,15 @@ void Button::Describe(Settings& settings) {
     settings.Add("sink", _sink);
     settings.Add("veil", _veil);
     settings.Add("interactable", _isInteractable);
+    settings.Add("pressFeedback", _hasPressFeedback);
 }
 
 void Button::OnPointer(const PointerEvent& event) {
     using enum PointerEvent::Kind;
     if (!_isInteractable) return;
-    if (event.kind == Press || event.kind == Release) SetPressed(event.kind == Press);
+    if (event.kind == Press || event.kind == Release) SetPressed(event.kind == Press && _hasPressFeedback);
     if (event.kind != Click) return;
 
-    OnAnyClick.Raise();
     onClick.Run();
     OnClicked.Raise();
     SendMessage(Object(), "OnClick");
@@ -39,6 +39,11 @@ Widget::GroupEffect Button::Effect() const {
 void Button::SetInteractable(bool interactable) {
     _isInteractable = interactable;
     SetPressed(_isPressed && interactable);
+}
+
+void Button::SetPressFeedback(bool hasFeedback) {
+    _hasPressFeedback = hasFeedback;
+    SetPressed(_isPressed && hasFeedback);
 }
 
 void Button::SetPressed(bool pressed) {

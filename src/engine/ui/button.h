@@ -11,9 +11,6 @@ namespace vermel {
 /// A click runs `onClick` and then the operation "OnClick" of the components beside it.
 class Button : public Widget, public PointerReceiver {
 public:
-    /// Before any button's click is carried out.
-    static inline Event<> OnAnyClick;
-
     Button() { _blocksTouches = true; }
 
     void Describe(Settings& settings) override;
@@ -24,6 +21,8 @@ public:
 
     bool IsInteractable() const { return _isInteractable; }
     void SetInteractable(bool interactable);
+    /// Without it a press shows nothing, though the click still comes.
+    void SetPressFeedback(bool hasFeedback);
 
     Actions onClick;
     Event<> OnClicked;
@@ -36,6 +35,7 @@ private:
     Ref<Renderer> _veil;
     float _sink = 8;
     bool _isInteractable = true;
+    bool _hasPressFeedback = true;
     bool _isPressed = false;
 };
 

@@ -39,6 +39,7 @@ void TitleManager::AddUnlockLevels(int count) {
 }
 
 void TitleManager::UnlockUpTo(int stage) {
+    Tween::KillAll();
     CommonDefine::SetUnlockedStage(stage);
     CheckUnlockDrawMode();
     CheckUnlockHardMode();
@@ -74,20 +75,25 @@ void TitleManager::ClosePopupInform() {
     _btnDrawMode->SetLocalPosition(_drawStarPos->Position());
 }
 
-/// Logs the level files of a block of the endless order, and those that it deals more than once.
+/// Logs the level files of a block of the endless order in order, and those that it deals more than once.
 void TitleManager::TestFuntion() const {
     struct Repeat {
         int Value;
         int Count;
     };
 
-    std::map<int, int> counts;
-    for (int i = 0; i < CommonDefine::TotalStage; ++i) ++counts[UserData::GetEndlessValueForStage(_cStage + i).first];
+    std::vector<int> levels;
+    for (int i = 0; i < CommonDefine::TotalStage; ++i)
+        levels.push_back(UserData::GetEndlessValueForStage(_cStage + i).first);
+    std::ranges::sort(levels);
     std::vector<Repeat> repeats;
-    for (const auto& [file, count] : counts)
-        if (count > 1) repeats.push_back({file, count});
+    for (auto same = levels.begin(); same != levels.end();) {
+        const auto next = std::ranges::find_if(same, levels.end(), [&](int level) { return level != *same; });
+        if (next - same > 1) repeats.push_back({*same, int(next - same)});
+        same = next;
+    }
     std::ranges::stable_sort(repeats, std::greater(), &Repeat::Count);
-    Debug::Log(UserData::StageEndlessDict().size(), counts, repeats);
+    Debug::Log(UserData::StageEndlessDict().size(), levels, repeats);
 }
 
 }  // namespace vermel

@@ -1,12 +1,11 @@
 #include "Scripts/Constants/AutoCreating/SceneName.h"
 #include "app/scene_navigator.h"
 #include "common/button_assistant.h"
-#include "common/fall_through_catcher.h"
 #include "play/game_manager.h"
 
 namespace vermel {
 
-/// A hint over the running level for a player who comes from a menu. Its button or the first touch dismisses it.
+/// A hint over the running level for a player who comes from a menu. Only its own button dismisses it.
 class GameHelp : public Component {
 public:
     void Describe(Settings& settings) override {
@@ -17,21 +16,19 @@ public:
     void Expose(Operations& operations) override { operations.Add("OnClick", this, &GameHelp::OnClick); }
 
     void OnStarted() override {
-        const std::string& before = SceneNavigator::Instance()->BeforeSceneName();
-        if (before.empty() || before == SceneName::GAME || before == SceneName::RESULT) return OnClick();
-
         _canvas->SetActive(true);
         _help->onClick.Add(this, &GameHelp::OnClick);
-        FallThroughCatcher::Instance()->onPress.Add(this, [this](bool isPress) {
-            if (isPress) OnClick();
-        });
+        const std::string& before = SceneNavigator::Instance()->BeforeSceneName();
+        if (before.empty() || before == SceneName::GAME || before == SceneName::RESULT) GameStart();
     }
 
-    void OnClick() {
-        const auto game = GameManager::Instance();
-        if (!game->Outcome()) game->SetPlayingGame(true);
+    void OnClick() { GameStart(); }
+
+    /// Marks the level playing and hides the hint.
+    void GameStart() {
+        // A level that has ended must not play again.
+        if (const auto game = GameManager::Instance(); !game->Outcome()) game->SetPlayingGame(true);
         _canvas->SetActive(false);
-        FallThroughCatcher::Instance()->onPress.Remove(this);
     }
 
 private:

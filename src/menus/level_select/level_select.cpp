@@ -30,11 +30,11 @@ public:
             _stageIndex <= std::max(1, UnlockedStage()) && SceneFile::Exists(fmt::format("Stage{0}", _stageIndex));
         Object().SetName(fmt::format("Level{}", _stageIndex));
         _lblDisplay->SetText(std::to_string(_stageIndex));
-        _lblDisplay->Object().SetActive(_canTap);
         _clearMark->SetActive(IsCleared(_stageIndex));
         _unlockMark->SetActive(_canTap && CommonDefine::IsShowHintForStage(_stageIndex));
+        // A locked level still shows its number; it only takes no tap.
         Get<Picture>()->SetSpriteName(_canTap ? "main_select_stage" : "main_select_stage_lock");
-        Get<Button>()->SetInteractable(_canTap);
+        Get<Button>()->SetPressFeedback(_canTap);
     }
 
     /// Shows when the button starts.

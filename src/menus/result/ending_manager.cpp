@@ -77,19 +77,20 @@ public:
         _stage = CacheData::StageNo();
         _isHard = CommonDefine::GetCurrentGameMode() == CommonDefine::GameMode::Hard;
         const bool isClear = CacheData::IsClear();
-        const bool isSkipped = std::exchange(AdManager::Instance()->IsRewardVideoSuccess, false);
+        const bool isSkipped = AdManager::Instance()->IsRewardVideoSuccess;
 
         if (isClear) RecordClear();
         if (ClearsUpTo(LEVELS_COUNTED_FOR_ADS) >= CLEARS_BEFORE_ADS) ShowInterstitialSoon();
         ShowBanner(isClear || isSkipped);
         ShowButtons(isClear || isSkipped);
-        if (isSkipped) PassOverStage();
+        CheckSkipStage();
         CoinChange(UserData::Coin());
         _rewardOffer->CheckShowButtonReward(_isHard ? CommonDefine::TotalStageHard : CommonDefine::TotalStage);
         if (!_isHard && (isClear || CommonDefine::IsShowHintForStage(_stage))) {
             CheckAddPopupInformHardMode();
             CheckAddPopupInformILoveVermel();
         }
+        // The screens change scenes without a save, and a kill would lose this visit's progress.
         UserData::Save();
     }
 
@@ -115,7 +116,10 @@ public:
         Destroy(_rewardOffer->Get<RewardVideoListener>());
         closeHintTouched();
         if (!isComplete) return;
+        // The retry button must not pop in over Next.
+        Stop(_buttonEntrance);
         PassOverStage();
+        // As at the start: a kill would otherwise lose the level passed over.
         UserData::Save();
     }
 
@@ -150,12 +154,17 @@ private:
         if (!HasNextStage()) _hardModeProcess->CheckShowTopFrameForHard();
     }
 
+    /// A skip's flag is spent here, and the level passed over.
+    void CheckSkipStage() {
+        if (std::exchange(AdManager::Instance()->IsRewardVideoSuccess, false)) PassOverStage();
+    }
+
     /// Lets the player go on without a clear: after a skip, or a continue by video.
     void PassOverStage() {
         UnlockNextStage();
         CommonDefine::SetIsShowHintForStage(_stage, true);
-        Stop(_buttonEntrance);
         for (const auto& object : {_btnRetry, _btnHint, _sprRecommentHint}) object->SetActive(false);
+        // Hard level 213 has no level after it, so a continue there offers no Next.
         _btnNext->SetActive(HasNextStage());
         ShowComingSoon(!HasNextStage());
     }
@@ -180,16 +189,15 @@ private:
         _gridMenuBottom->Reposition();
     }
 
+    /// The key counts from 1 and names the milestone to win next; those below it grant nothing again.
     void CheckUnlockHardSkin() {
         const auto milestone = HardMilestones::At(_stage);
-        if (!milestone) return;
+        if (!milestone || *milestone < CommonDefine::GetNextHardSkin() - 1) return;
         const int skin = HardMilestones::FIRST_SKIN + *milestone;
-        if (!UserData::IsOwedSkinCylinder(skin)) {
-            UserData::SetOwedSkinCylinder(skin);
-            PresentSkin(skin);
-        }
-        // It counts from 1, and names the milestone after this one.
-        CommonDefine::SetNextHardSkin(std::max(CommonDefine::GetNextHardSkin(), *milestone + 2));
+        UserData::SetOwedSkinCylinder(skin);
+        PresentSkin(skin);
+        CommonDefine::SetNextHardSkin(*milestone + 2);
+        // The skin won would otherwise wait in memory for the next save, and a kill would lose it.
         UserData::Save();
     }
 

@@ -74,9 +74,9 @@ void ResultScreen::ShowInterstitialSoon() {
 }
 
 Routine ResultScreen::PopIn(Ref<SceneObject> button) {
-    co_await Seconds(POP_DELAY);
-    if (button->IsActiveSelf()) co_return;
+    // Also when it is shown before then, it waits small for its bounce.
     button->SetLocalScale(0);
+    co_await Seconds(POP_DELAY);
     button->SetActive(true);
     Tween::ScaleTo(*button, 1, POP_SECONDS).With(Ease::OutBounce);
 }

@@ -32,7 +32,7 @@ protected:
     /// Ends a trial that has run out, and changes the scene.
     static void Leave(const std::string& scene);
     void ShowInterstitialSoon();
-    /// Bounces a button in after a moment, unless it is showing by then.
+    /// Bounces a button in after a moment.
     Routine PopIn(Ref<SceneObject> button);
     void ShowComingSoon(bool isShown);
 

@@ -40,6 +40,8 @@ void SkinPreview::OnStarted() {
 }
 
 void SkinPreview::ShowCup(int id) {
+    // A cup that has no pictures leaves the last one shown.
+    if (KnownSkin(SkinKind::Cylinder, id) != id) return;
     Put(_textureBack, _isCut ? SkinData::CylinderCutBack(id) : SkinData::CylinderBack(id));
     Put(_textureFront, _isCut ? SkinData::CylinderCutFront(id) : SkinData::CylinderFront(id));
 }

@@ -31,11 +31,16 @@ public:
         UserData::SetSkinCylinder(MainManager::Instance()->CurrentSkinReward);
         // Chosen outside a trial, so a trial that runs out later gives it back.
         UserData::SetLastUseCylinder(UserData::SkinCylinder());
+        // The screens change scenes without a save, and a kill would lose the skin put on.
         UserData::Save();
         CancelTouched();
     }
 
     void CancelTouched() { SceneNavigator::Instance()->UnloadScene(SceneName::REWARD_CASE); }
+
+    static std::string GetCylinderNameByIndex(int index, bool isBack) {
+        return SkinPreview::GetCylinderNameByIndex(index, isBack);
+    }
 
 private:
     Ref<SkinPreview> _cylinder;

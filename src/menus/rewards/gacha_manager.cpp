@@ -27,7 +27,7 @@ public:
         operations.Add("GachaTouched", this, &GachaManager::GachaTouched);
         operations.Add("SpecialGachaTouched", this, &GachaManager::SpecialGachaTouched);
         operations.Add("RollTouched", this, &GachaManager::RollTouched);
-        operations.Add("RollAgainTouched", this, &GachaManager::RequestAnotherSpin);
+        operations.Add("RollAgainTouched", this, &GachaManager::RollAgainTouched);
         operations.Add("NoThankTouched", this, &GachaManager::Close);
     }
 
@@ -36,8 +36,13 @@ public:
         _startBall = _spriteCoverParent->LocalPosition();
     }
 
-    void GachaTouched() { RequestOpening(false); }
-    void SpecialGachaTouched() { RequestOpening(true); }
+    bool IsSpecialGacha() const { return _isSpecial; }
+
+    void GachaTouched() { RequestOpening(false, false); }
+    void SpecialGachaTouched() { RequestOpening(true, false); }
+
+    // No thanks stays due: after a roll-again video closed early it is the popup's only way out.
+    void RollAgainTouched() { RequestAnotherSpin(); }
 
     void RollTouched() {
         HideButtons();
@@ -49,7 +54,6 @@ private:
     static constexpr float CROWN_HEIGHT = 40;
     static constexpr float DROP_HEIGHT = 250;
     static constexpr float OPEN_DEGREES = 30;
-    static constexpr float LABEL_SECONDS = 2;
 
     void Grant(RewardType type) override {
         if (type == RewardType::ContinueGacha) OfferSpin();
@@ -112,7 +116,6 @@ private:
         const auto label = Instantiate(_lblCoinsAdd->Object(), _lblCoinsAdd->Object().Parent());
         label->Get<Label>()->SetText(fmt::format("+{}", coins));
         label->SetActive(true);
-        After(LABEL_SECONDS, [label] { Destroy(label); });
         Pay(coins);
         co_await Seconds(0.5f);
     }

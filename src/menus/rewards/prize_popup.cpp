@@ -36,22 +36,25 @@ void PrizePopup::Describe(Settings& settings) {
     settings.Require("coinUI", _coinUI);
 }
 
-void PrizePopup::RequestOpening(bool isSpecial) {
+void PrizePopup::RequestOpening(bool isSpecial, bool isFormTakenAtRequest) {
     if (!CanRequestVideo()) return;
-    _isSpecial = isSpecial;
+    if (isFormTakenAtRequest) _isSpecial = isSpecial;
     (isSpecial ? _btnOpenSpecial : _btnOpen)->SetActive(false);
-    RequestVideo([this] { Open(); });
-    ReportTap();
+    RequestVideo([this, isSpecial] {
+        _isSpecial = isSpecial;
+        Open();
+    });
+    ReportTap(isSpecial);
 }
 
 void PrizePopup::RequestAnotherSpin() {
     if (!CanRequestVideo()) return;
     RequestVideo([this] { OfferSpin(); });
-    ReportTap();
+    ReportTap(_isSpecial);
 }
 
-void PrizePopup::ReportTap() const {
-    CommonNativeManager::Instance()->ReportToFacebookAnalytic(_isSpecial ? "SP" + _tapEvent : _tapEvent);
+void PrizePopup::ReportTap(bool isSpecial) const {
+    CommonNativeManager::Instance()->ReportToFacebookAnalytic(isSpecial ? "SP" + _tapEvent : _tapEvent);
 }
 
 void PrizePopup::Open() {
@@ -74,7 +77,7 @@ void PrizePopup::OfferSpin() {
 }
 
 void PrizePopup::HideButtons() {
-    Stop(_noThanksDelay);
+    CancelNoThanks();
     for (const auto& button : {_btnSpin, _btnContinueSpin, _btnNothanks}) button->SetActive(false);
 }
 
@@ -103,6 +106,7 @@ void PrizePopup::Launch(float delay) {
         .Call([this, coin] {
             AddCoin(COIN_VALUE);
             Destroy(coin);
+            // Won coins would otherwise wait in memory for the next save, and a kill would lose them.
             if (--_coinsInFlight == 0) UserData::Save();
         });
 }

@@ -26,16 +26,21 @@ protected:
     /// Puts on the look of the ordinary or the special form.
     virtual void Dress() = 0;
 
-    void RequestOpening(bool isSpecial);
+    /// The form is taken when the video is asked for with `isFormTakenAtRequest`, else once it has been watched.
+    void RequestOpening(bool isSpecial, bool isFormTakenAtRequest);
+    /// Another video for another spin, unless one is awaited; no thanks still follows, whatever becomes of the video.
     void RequestAnotherSpin();
     void Open();
     void Close();
 
     void OfferSpin();
     void HideButtons();
-    /// No thanks follows after a moment, whatever becomes of a video that is asked for meanwhile.
+    /// No thanks follows after a moment.
     void ShowContinueSpin();
     void ShowNoThanks() { _btnNothanks->SetActive(true); }
+    void CancelNoThanks() { Stop(_noThanksDelay); }
+    /// The event of the form asked for.
+    void ReportTap(bool isSpecial) const;
 
     /// The special form doubles a prize.
     int Worth(int prize) const { return _isSpecial ? 2 * prize : prize; }
@@ -46,7 +51,6 @@ protected:
     Ref<SceneObject> _contentObject;
 
 private:
-    void ReportTap() const;
     void Launch(float delay);
 
     std::string _tapEvent;

@@ -77,22 +77,31 @@ void RewardOffer::Choose(Ref<SceneObject> button, const std::string& event) {
 }
 
 void RewardOffer::ChooseByRotation() {
+    _skinWillReward = 0;
+    const std::vector<int> cups = UnownedSkins(SkinKind::Cylinder);
+    const std::vector<int> strands = UnownedSkins(SkinKind::Udon);
+    const auto canTry = [](SkinKind kind, const std::vector<int>& skins) {
+        return !skins.empty() && CommonDefine::GetCurrentTrial(kind).empty();
+    };
+
     int turn = CommonDefine::GetCurrentRewardIndex() % TURN_COUNT;
     if (turn <= 0) turn += TURN_COUNT;
-    if (turn == CUP_TRIAL && !ChooseTrial(SkinKind::Cylinder)) ++turn;
-    if (turn == STRAND_TRIAL && !ChooseTrial(SkinKind::Udon)) ++turn;
+    if (turn == CUP_TRIAL && !canTry(SkinKind::Cylinder, cups)) ++turn;
+    if (turn == STRAND_TRIAL && !canTry(SkinKind::Udon, strands)) ++turn;
     if (turn % TURN_COUNT == ROULETTE) Choose(_buttonRoulette, "Roulette_imp");
     if (turn == GACHA) Choose(_btnGacha, "Gacha_imp");
+    if (turn == CUP_TRIAL) Choose(_btnCylinderSkinTrial->Object(), "TrySkin_imp");
+    if (turn == STRAND_TRIAL) Choose(_btnUdonSkinTrial->Object(), "TrySkin_imp");
     CommonDefine::SetCurrentRewardIndex(turn + 1);
+
+    // The skin on trial is drawn once the rotation has moved on.
+    if (turn == CUP_TRIAL) OfferTrial(SkinKind::Cylinder, cups);
+    if (turn == STRAND_TRIAL) OfferTrial(SkinKind::Udon, strands);
 }
 
-bool RewardOffer::ChooseTrial(SkinKind kind) {
-    const std::vector<int> skins = UnownedSkins(kind);
-    if (skins.empty() || !CommonDefine::GetCurrentTrial(kind).empty()) return false;
+void RewardOffer::OfferTrial(SkinKind kind, const std::vector<int>& skins) {
     _skinWillReward = Random::Pick(skins);
     TrialButton(kind).UpdateSkinIndex(kind == SkinKind::Cylinder, _skinWillReward);
-    Choose(TrialButton(kind).Object(), "TrySkin_imp");
-    return true;
 }
 
 void RewardOffer::CylinderSkinTrialTouched() {
@@ -119,6 +128,7 @@ void RewardOffer::StartTrial(SkinKind kind) {
     TrialButton(kind).Object().SetActive(false);
     UserData::SetLastUse(kind, UserData::Skin(kind));
     UserData::SetSkin(kind, _skinWillReward);
+    // The trial's key is stored at once; without a save a kill would leave it naming a skin not worn.
     UserData::Save();
     _endingSkinManager->Object().SetActive(true);
 }

@@ -31,8 +31,8 @@ private:
     void Grant(RewardType type) override;
     void Choose(Ref<SceneObject> button, const std::string& event);
     void ChooseByRotation();
-    /// False when no trial of that kind can be offered.
-    bool ChooseTrial(SkinKind kind);
+    /// Draws the skin that the trial button offers.
+    void OfferTrial(SkinKind kind, const std::vector<int>& skins);
     void RequestTrial(SkinKind kind);
     void StartTrial(SkinKind kind);
     EndingBtnSkin& TrialButton(SkinKind kind) const;

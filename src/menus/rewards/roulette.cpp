@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 
 #include <fmt/format.h>
@@ -37,7 +38,7 @@ public:
         operations.Add("OnClickedRoulette", this, &Roulette::OnClickedRoulette);
         operations.Add("OnClickSpecialRoulet", this, &Roulette::OnClickSpecialRoulet);
         operations.Add("OnClickedSpin", this, &Roulette::OnClickedSpin);
-        operations.Add("OnClickedContinueSpin", this, &Roulette::RequestAnotherSpin);
+        operations.Add("OnClickedContinueSpin", this, &Roulette::OnClickedContinueSpin);
         operations.Add("OnClickNothanks", this, &Roulette::OnClickNothanks);
         operations.Add("FinishedPlayingMovieAd", this, &Roulette::FinishedPlayingMovieAd);
     }
@@ -51,8 +52,18 @@ public:
         _spinnerSpecial->SetLocalAngle(shown);
     }
 
-    void OnClickedRoulette() { RequestOpening(false); }
-    void OnClickSpecialRoulet() { RequestOpening(true); }
+    bool IsSpecialRoulette() const { return _isSpecial; }
+
+    void OnClickedRoulette() { RequestOpening(false, true); }
+    void OnClickSpecialRoulet() { RequestOpening(true, true); }
+
+    /// Puts off no thanks for as long as the video lasts: a video closed early brings it through the plugin's answer.
+    void OnClickedContinueSpin() {
+        if (!CanShowVideo()) return;
+        CancelNoThanks();
+        RequestVideo([this] { VideoAdsRewardsSuccess(); });
+        ReportTap(_isSpecial);
+    }
 
     void OnClickedSpin() {
         HideButtons();
@@ -117,12 +128,13 @@ private:
         co_await Seconds(LABEL_STEP_SECONDS);
         PlayPrizeTweens(&TweenComponent::PlayReverse);
         co_await Seconds(LABEL_STEP_SECONDS);
+        PlayPrizeTweens([](TweenComponent& tween) { tween.SetEnabled(false); });
         ShowContinueSpin();
     }
 
-    void PlayPrizeTweens(void (TweenComponent::*play)()) {
+    void PlayPrizeTweens(const std::function<void(TweenComponent&)>& play) {
         for (const SceneObject* object : {&_labelCoinTotal->Object(), &*_iconCoinTotal})
-            for (const auto& tween : object->GetAll<TweenComponent>()) std::invoke(play, *tween);
+            for (const auto& tween : object->GetAll<TweenComponent>()) play(*tween);
     }
 
     Ref<SceneObject> _spiner;

@@ -17,6 +17,7 @@ void VideoRewarded::AddListener(RewardType type) {
 void VideoRewarded::OnReward(bool value) {
     const auto listener = Get<RewardVideoListener>();
     if (value && listener) Grant(listener->TypeReward);
+    // Also after a video not watched: a listener left behind would refuse every request and keep a popup open.
     Destroy(listener);
 }
 

@@ -31,38 +31,37 @@ public:
         operations.Add("BackButtonClick", this, &SkinManager::BackButtonClick);
     }
 
-    void OnCreated() override { FitToTallScreen(*_scrollView); }
-    void OnEnabled() override { UserData::OnCoinChange.Add(this, &SkinManager::CoinChange); }
-    void OnDisabled() override { UserData::OnCoinChange.Remove(this); }
-
-    void OnStarted() override {
+    void OnCreated() override {
         ActiveSkinCylinder(true);
-        CoinChange(UserData::Coin());
+        FitToTallScreen(*_scrollView);
     }
+
+    /// Scrolls to the row of the cup in use, whichever list shows.
+    void OnEnabled() override {
+        UserData::OnCoinChange.Add(this, &SkinManager::CoinChange);
+        _scrollBar->SetValue(float((UserData::SkinCylinder() - 1) / SKINS_A_ROW) * ROW_SCROLL);
+    }
+
+    void OnDisabled() override { UserData::OnCoinChange.Remove(this); }
+    void OnStarted() override { CoinChange(UserData::Coin()); }
 
     void SkinCylinderButtonClick() { ActiveSkinCylinder(true); }
     void SkinUdonButtonClick() { ActiveSkinCylinder(false); }
     void BackButtonClick() { CloseMenuScene(SceneName::SKIN); }
     void CoinChange(int coin) { TextCoin->SetText(std::to_string(coin)); }
 
-    /// Shows one of the lists, scrolled to its skin in use.
+    /// Shows one of the lists; the scroll stays where it is.
     void ActiveSkinCylinder(bool active) {
         SkinCylinder->SetActive(active);
         SkinUdon->SetActive(!active);
         ButtonSkinCylinder->SetSpriteName(active ? "btn_case_on" : "btn_case_off");
         ButtonSkinUdon->SetSpriteName(active ? "btn_vermel_off" : "btn_vermel_on");
-
-        const SkinKind kind = active ? SkinKind::Cylinder : SkinKind::Udon;
-        _scrollBar->SetValue(RowOf(UserData::Skin(kind)) / RowOf(SkinCount(kind)));
     }
 
 private:
     static constexpr int SKINS_A_ROW = 4;
-
-    static float RowOf(int id) {
-        const int row = (id - DEFAULT_SKIN) / SKINS_A_ROW;
-        return float(row);
-    }
+    /// Of the scroll bar, from one row of cups to the next.
+    static constexpr float ROW_SCROLL = 0.25f;
 
     Ref<Label> TextCoin;
     Ref<SceneObject> SkinCylinder;

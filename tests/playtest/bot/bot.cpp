@@ -1,6 +1,7 @@
 #include "playtest/bot/bot.h"
 
 #include "engine/render/camera.h"
+#include "playtest/screen_reader.h"
 #include "save/common_define.h"
 
 namespace vermel {
@@ -14,9 +15,23 @@ constexpr float EAGERNESS = 0.45f;
 /// A cup shows about this many frames behind the finger.
 constexpr int CUP_LAG_FRAMES = 2;
 constexpr float FARTHEST_AIM = 3.6f;
+/// A player taps the hint away once the cup has had nothing to do for a moment, and no real strand is on the move.
+constexpr int STILL_FRAMES_BEFORE_HELP = 30;
+constexpr float RESTING_SPEED = 0.2f;
 
 Vec2 HomePixel() {
     return Device::Current().ScreenSize() * Vec2(0.5f, 0.3f);
+}
+
+float FastestStep() {
+    return SCREENS_A_SECOND * Device::Current().ScreenSize().x * Time::FRAME;
+}
+
+/// The button of the hint that a level entered from a menu shows.
+std::optional<Vec2> HelpButton() {
+    for (const auto& button : ReachableButtons())
+        if (button->Object().Name() == "DismissHelp") return PixelOf(*button);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -34,8 +49,36 @@ void Bot::Act() {
 
     const Moment seen{_moments[CUP_LAG_FRAMES].sight, _moments.front().dragged};
     _moments.pop_front();
-    if (const auto wanted = Decide(seen)) return Drag(*wanted);
+    const auto wanted = Decide(seen);
+    const bool isCalm = std::ranges::none_of(seen.sight.strands, [](const Sight::Strand& strand) {
+        return strand.isReal && !strand.isIn && Length(strand.velocity) > RESTING_SPEED;
+    });
+    _stillFrames = isCalm && (!wanted || Length(*wanted) < CLOSE_ENOUGH) ? _stillFrames + 1 : 0;
+    if (TapHelpAway()) return;
+    if (wanted) return Drag(*wanted);
     if (_player.Finger()) _player.Up();
+}
+
+bool Bot::TapHelpAway() {
+    if (std::exchange(_isTappingHelp, false)) {
+        _player.Up();
+        _isGoingToHelp = false;
+        return true;
+    }
+    if (!_isGoingToHelp && _stillFrames < STILL_FRAMES_BEFORE_HELP) return false;
+    const auto button = HelpButton();
+    _isGoingToHelp = button.has_value();
+    if (!button) return false;
+    if (_player.Finger()) {
+        _player.Up();
+        return true;
+    }
+    _hand = MoveTowards(_hand, *button, FastestStep());
+    if (_hand == *button) {
+        _player.Down(_hand);
+        _isTappingHelp = true;
+    }
+    return true;
 }
 
 std::optional<Vec2> Bot::Decide(const Moment& seen) {
@@ -54,7 +97,7 @@ std::optional<Vec2> Bot::Decide(const Moment& seen) {
 void Bot::Drag(Vec2 wanted) {
     const Vec2 screen = Device::Current().ScreenSize();
     const float pixelsPerUnit = screen.y / (2 * Camera::Main()->Size());
-    const float fastest = SCREENS_A_SECOND * screen.x * Time::FRAME;
+    const float fastest = FastestStep();
 
     if (!_player.Finger()) {
         _hand = MoveTowards(_hand, HomePixel(), fastest);

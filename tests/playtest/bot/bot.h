@@ -24,6 +24,9 @@ private:
         Vec2 dragged;
     };
 
+    /// A player taps away the hint of a level entered from a menu when there is a moment. True while the finger is busy
+    /// with it.
+    bool TapHelpAway();
     /// How much further the finger should drag; nothing takes it off the screen.
     std::optional<Vec2> Decide(const Moment& seen);
     void Drag(Vec2 wanted);
@@ -35,6 +38,9 @@ private:
     Vec2 _dragged;
     /// Where the finger is, also while it is lifted.
     Vec2 _hand;
+    int _stillFrames = 0;
+    bool _isGoingToHelp = false;
+    bool _isTappingHelp = false;
 };
 
 }  // namespace vermel
