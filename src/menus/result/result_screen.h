@@ -22,6 +22,9 @@ public:
     void SkinTouched();
     void HintTouched();
     void closeHintTouched();
+    /// Start a one-day trial of the skin that the screen's reward offer drew.
+    void RewardCylinderSkin() { _rewardOffer->RewardCylinderSkin(); }
+    void RewardVermelSkin() { _rewardOffer->RewardVermelSkin(); }
 
 protected:
     /// The interstitials begin with this many levels cleared.
