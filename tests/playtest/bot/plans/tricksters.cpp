@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "playtest/bot/plan.h"
 
 namespace vermel {
@@ -16,6 +18,13 @@ const PlanFor stage180(180, DragTheOtherWay);
 
 // The hand waits for the blow.
 const PlanFor stage120(120, [](const Sight& sight, Intent& intent) { intent.isHandOff = sight.time < 2.1f; });
+
+// The steam hides where the strand slides but for its gaps, which show the way: wait where it leads.
+const PlanFor stage134(134, [](const Sight& sight, Intent& intent) {
+    const auto* way = sight.Find("Way");
+    const auto isBelowTheSteam = [](const Sight::Strand& strand) { return !strand.isIn && strand.position.y < -0.6f; };
+    if (way && std::ranges::none_of(sight.strands, isBelowTheSteam)) intent.x = way->name == "Way0" ? -1.3f : 1.3f;
+});
 
 const PlanFor stage150(150, [](const Sight& sight, Intent& intent) {
     const auto* dune = sight.Find("Dune");
