@@ -61,6 +61,17 @@ struct Drawn {
     std::vector<Cover> covers;
 };
 
+/// Whether a player sees some of a picture: its middle, or a point halfway from there to a corner.
+bool IsAnyShown(const Drawn& drawn, const SpriteRenderer& picture, const Rect& view) {
+    const Rect bounds = picture.Bounds();
+    const Vec2 middle = bounds.Center(), half = bounds.Size() / 4.f;
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        const Vec2 point = middle + corner * half;
+        if (view.Contains(point) && drawn.Shows(picture, point)) return true;
+    }
+    return false;
+}
+
 /// The decoys' pictures, which a player tells from a real strand's at a glance.
 bool LooksLikeDecoy(const SpriteRenderer& picture) {
     const std::string name = picture.GetSprite().Name();
@@ -165,8 +176,8 @@ Sight Sight::Take(const Sight& before) {
         }
         // A group counts as seen by its first picture, so that a plan can ask for it by the group's name.
         const auto picture = object->GetInChildren<SpriteRenderer>();
-        if (picture && picture->IsEnabled() && picture->GetSprite() && picture->ShownColor().a > 0 &&
-            picture->Bounds().Overlaps(view))
+        if (picture && picture->IsEnabled() && picture->GetSprite() && picture->Bounds().Overlaps(view) &&
+            IsAnyShown(drawn, *picture, view))
             sight.things.push_back(
                 {object->Id(), object->Name(), object->Position(), object->Angle(), picture->Bounds()});
     }

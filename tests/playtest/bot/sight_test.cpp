@@ -59,6 +59,15 @@ TEST_F(SightTest, SeesOnlyWhatIsDrawnInFront) {
         EXPECT_EQ(Look(each.tip, each.picture, each.objects, each.cover).has_value(), each.isSeen) << each.what;
 }
 
+TEST_F(SightTest, SeesAThingOnlyWhereSomeOfItShows) {
+    for (const auto& [order, isSeen] : {std::pair(1, false), std::pair(-1, true)}) {
+        Look("", "",
+             "- {name: Box, SpriteRenderer: {size: [0.5, 0.5]}}\n- SpriteRenderer: {size: [1, 1], order: " +
+                 std::to_string(order) + "}");
+        EXPECT_EQ(Sight::Take({}).Find("Box") != nullptr, isSeen) << order;
+    }
+}
+
 TEST_F(SightTest, TellsADecoyByItsLookAndReadsAFallFromFrames) {
     EXPECT_TRUE(Look("", "", "")->isReal);
     EXPECT_FALSE(Look("", ", sprite: Udon/Sprite/ball_2_big", "")->isReal);
