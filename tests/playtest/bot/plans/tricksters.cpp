@@ -19,11 +19,11 @@ const PlanFor stage180(180, DragTheOtherWay);
 // The hand waits for the blow.
 const PlanFor stage120(120, [](const Sight& sight, Intent& intent) { intent.isHandOff = sight.time < 2.1f; });
 
-// The steam hides where the strand slides but for its gaps, which show the way: wait where it leads.
-const PlanFor stage134(134, [](const Sight& sight, Intent& intent) {
-    const auto* way = sight.Find("Way");
+// The steam hides where the strand slides but for its gaps, which show the way now and then: wait where it leads.
+const PlanFor stage134(134, [way = std::string()](const Sight& sight, Intent& intent) mutable {
+    if (const auto* shown = sight.Find("Way")) way = shown->name;
     const auto isBelowTheSteam = [](const Sight::Strand& strand) { return !strand.isIn && strand.position.y < -0.6f; };
-    if (way && std::ranges::none_of(sight.strands, isBelowTheSteam)) intent.x = way->name == "Way0" ? -1.3f : 1.3f;
+    if (!way.empty() && std::ranges::none_of(sight.strands, isBelowTheSteam)) intent.x = way == "Way0" ? -1.3f : 1.3f;
 });
 
 const PlanFor stage150(150, [](const Sight& sight, Intent& intent) {
