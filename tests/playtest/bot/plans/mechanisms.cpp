@@ -22,6 +22,15 @@ const PlanFor stage26(26, [](const Sight& sight, Intent& intent) {
         if (strand.velocity.y < -FALLING_SPEED || strand.position.y < sight.cup.y + 1) intent.x = strand.position.x;
 });
 
+// In the hard mode's cup the last strand can come to rest wholly behind the cup's front without having gone in:
+// when nothing has shown for a while, shake the cup as a player would.
+const PlanFor stage161(161, [seenAt = 0.f, shakenAt = 0.f, shake = 0.4f](const Sight& sight, Intent& intent) mutable {
+    if (!sight.strands.empty()) seenAt = sight.time;
+    if (sight.time < 8 || sight.time - seenAt < 1.5f) return;
+    if (sight.time - shakenAt > 0.6f) shakenAt = sight.time, shake = -shake;
+    intent.x = sight.cup.x + shake;
+});
+
 }  // namespace
 
 }  // namespace vermel
