@@ -39,7 +39,7 @@ int FramesIn(float seconds) {
 }  // namespace
 
 Player::Player(GameSetup setup)
-    : _errorCount(ReportedErrorCount()), _startMicroseconds(setup.device.LocalMicroseconds()) {
+    : _seed(setup.seed), _errorCount(ReportedErrorCount()), _startMicroseconds(setup.device.LocalMicroseconds()) {
     Device& device = setup.device;
     if (device.dataFolder.empty()) device.dataFolder = _tempFolder.emplace().Path();
     device.clock = [this] { return _startMicroseconds + std::int64_t(Time::UnscaledNow() * 1e6); };

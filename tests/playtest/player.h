@@ -27,6 +27,8 @@ public:
     ~Player();
 
     Engine& GetEngine() { return *_engine; }
+    /// The seed that the game was started with.
+    std::uint64_t Seed() const { return _seed; }
     RecordingPlugin& GetPlugin() { return *_plugin; }
     /// Throws when the game reports an error.
     void Frame();
@@ -55,6 +57,7 @@ private:
     std::optional<Engine> _engine;
     RecordingPlugin* _plugin = nullptr;
     std::optional<Vec2> _finger;
+    std::uint64_t _seed;
     double _lastFrameMs = 0;
     int _errorCount;
     std::int64_t _startMicroseconds;

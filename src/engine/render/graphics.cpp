@@ -109,6 +109,12 @@ Image Graphics::Capture(const CaptureOptions& options) {
     return image;
 }
 
+std::vector<Renderer*> Graphics::WorldOrder() {
+    std::vector<Renderer*> order;
+    for (const Queued& item : WorldRenderers()) order.push_back(item.renderer);
+    return order;
+}
+
 int Graphics::DrawCalls() {
     return drawCalls;
 }

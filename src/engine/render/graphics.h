@@ -1,12 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/render/sprite.h"
 
 namespace vermel {
 
 class Gpu;
+class Renderer;
 
 /// Draws frames: the world through the main camera, then the UI, then the overlay.
 class Graphics {
@@ -22,6 +24,8 @@ public:
 
     /// The screen as it would be drawn now, with or without a window.
     static Image Capture(const CaptureOptions& options);
+    /// The running renderers of the world in the order in which they are drawn, from back to front.
+    static std::vector<Renderer*> WorldOrder();
     /// How many batches the last frame or capture took.
     static int DrawCalls();
 

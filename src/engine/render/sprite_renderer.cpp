@@ -1,12 +1,35 @@
 #include "engine/render/sprite_renderer.h"
 
+#include <unordered_map>
+
 #include "engine/core/per_run.h"
+#include "engine/render/picture.h"
 #include "engine/render/shapes.h"
 
 namespace vermel {
 namespace {
 
 PerRun<std::vector<Ref<SpriteMask>>> runningMasks;
+
+bool IsInside(const std::vector<Vec2>& convex, Vec2 point) {
+    const float winding = Winding(convex);
+    for (std::size_t i = 0; i < convex.size(); ++i) {
+        const Vec2 from = convex[i], to = convex[(i + 1) % convex.size()];
+        if (Cross(to - from, point - from) * winding < 0) return false;
+    }
+    return winding != 0;
+}
+
+/// A picture's pixels at its own size, kept while few pictures are asked about.
+const Image& PixelsOf(const Sprite::Picture& picture) {
+    constexpr std::size_t MOST_KEPT = 128;
+    static std::unordered_map<std::uint64_t, std::pair<unsigned, Image>> kept;
+    auto found = kept.find(picture.id);
+    if (found != kept.end() && found->second.first == picture.revision) return found->second.second;
+    if (kept.size() >= MOST_KEPT) kept.clear();
+    const Vec2 size = glm::max(glm::round(picture.frame.Size()), Vec2(1));
+    return (kept[picture.id] = {picture.revision, picture.Rasterise(int(size.x), int(size.y))}).second;
+}
 
 }  // namespace
 
@@ -43,6 +66,27 @@ void SpriteRenderer::SetMasking(Masking masking) {
 
 Rect SpriteRenderer::Bounds() const {
     return PixelsToWorld().Bounds(Area());
+}
+
+bool SpriteRenderer::ShowsAt(Vec2 point) const {
+    if (_masking == Masking::None) return true;
+    const Region covered = SpriteMask::Covered();
+    const bool isInside = std::ranges::any_of(covered, [&](const auto& outline) { return IsInside(outline, point); });
+    return isInside == (_masking == Masking::Inside);
+}
+
+float SpriteRenderer::AlphaAt(Vec2 point) const {
+    if (!_sprite) return 0;
+    const Rect area = Area();
+    const Vec2 pixel = PixelsToWorld().Inverse().Point(point);
+    if (!area.Contains(pixel)) return 0;
+    if (_fit != SpriteFit::Stretch) return 1;
+    const Image& image = PixelsOf(_sprite.GetPicture());
+    if (image.width <= 0 || image.height <= 0) return 0;
+    const Vec2 along = (pixel - area.min) / glm::max(area.Size(), Vec2(1e-6f));
+    const int column = std::clamp(int(along.x * float(image.width)), 0, image.width - 1);
+    const int row = std::clamp(int((1 - along.y) * float(image.height)), 0, image.height - 1);
+    return float(image.pixels[(std::size_t(row) * image.width + column) * 4 + 3]) / 255;
 }
 
 void SpriteRenderer::Draw(Canvas& canvas) {

@@ -26,6 +26,11 @@ public:
     void SetFit(SpriteFit fit) { _fit = fit; }
 
     Rect Bounds() const override;
+    /// Whether the running masks let it show at a point in the world.
+    bool ShowsAt(Vec2 point) const;
+    /// How opaque its picture is at a point in the world, from 0 to 1, before its colour; a sliced or tiled one counts
+    /// as solid all over.
+    float AlphaAt(Vec2 point) const;
     void Draw(Canvas& canvas) override;
     void DrawUnderlay(Canvas& canvas) override;
     void Describe(Settings& settings) override;

@@ -20,7 +20,7 @@ Catcher::Landing Catcher::Land(const Sight::Strand& strand, float height) {
     Vec2 position = strand.position, velocity = strand.velocity;
     float seconds = 0;
     for (; seconds < LONGEST_FALL && (position.y > height || velocity.y > 0); seconds += FALL_STEP) {
-        velocity = (velocity + Vec2(0, strand.gravity * FALL_STEP)) / (1 + strand.drag * FALL_STEP);
+        velocity = (velocity + strand.acceleration * FALL_STEP) / (1 + Sight::Strand::AIR * FALL_STEP);
         position += velocity * FALL_STEP;
     }
     return {position.x, seconds};

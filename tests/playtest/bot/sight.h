@@ -8,7 +8,8 @@
 
 namespace vermel {
 
-/// What a player could see of a level in one frame. Velocities are read off the frame before, as an eye would.
+/// What a player could see of a level in one frame: only what is drawn, unmasked, not wholly transparent and not
+/// covered by opaque art drawn over it. How things move is read off the frames before, as an eye would.
 struct Sight {
     /// Something with a picture on the screen.
     struct Thing {
@@ -20,14 +21,22 @@ struct Sight {
         Vec2 velocity;
     };
 
-    /// `position` is the middle of its tips.
+    /// `position` and `bounds` are those of the tips that show.
     struct Strand : Thing {
+        /// It looks like a real strand, not a decoy.
         bool isReal = true;
-        /// Wholly in a cup.
+        /// All its tips that show are within the cup's pictures, below their top.
         bool isIn = false;
-        /// How it would fall.
-        float gravity = 0;
-        float drag = 0;
+        /// How hard it has been seen to be pulled, in units a second squared; until it has been seen falling, as hard
+        /// as strands usually are.
+        Vec2 acceleration;
+        /// The part of its speed that the air takes each second, the same for every strand.
+        static constexpr float AIR = 1;
+
+        /// The tips that show, for following them from frame to frame.
+        std::vector<std::pair<Identity, Vec2>> tips;
+        /// The last few velocities, the latest last.
+        std::vector<Vec2> velocities;
     };
 
     static Sight Take(const Sight& before);

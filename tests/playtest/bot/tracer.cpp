@@ -26,9 +26,11 @@ std::vector<Vec2> Trace(const Path& path) {
     return way;
 }
 
-/// Drifts from one random offset to the next.
-std::vector<Vec2> Wobbled(std::vector<Vec2> way) {
-    RandomGenerator random = Random::Fork();
+/// Drifts from one random offset to the next. The hand has a generator of its own, so that it leaves the game's draws
+/// as they would be without it.
+std::vector<Vec2> Wobbled(std::vector<Vec2> way, std::uint64_t seed) {
+    constexpr std::uint64_t HAND = 0x68616e64;
+    RandomGenerator random(seed ^ HAND);
     const auto draw = [&] { return Direction(random.Range(0.f, 360.f)) * WOBBLE; };
     Vec2 from, to = draw();
     for (std::size_t i = 0; i < way.size(); ++i) {
@@ -62,7 +64,9 @@ const std::vector<Vec2>& Tracer::HintPoints() {
 std::vector<Vec2> Tracer::Plan() const {
     if (_stroke == Stroke::Tap) return {FreePoint()};
     const std::vector<Vec2> way = Trace(Path(HintPoints(), PathKind::Linear));
-    return _stroke == Stroke::WobblyHint ? Wobbled(way) : _stroke == Stroke::AcrossHint ? DashAcross(way) : way;
+    return _stroke == Stroke::WobblyHint   ? Wobbled(way, _player.Seed())
+           : _stroke == Stroke::AcrossHint ? DashAcross(way)
+                                           : way;
 }
 
 void Tracer::Act() {

@@ -48,5 +48,16 @@ const PlanFor stage250(250, [hat = Identity()](const Sight& sight, Intent& inten
     }
 });
 
+// Behind the storm cloud the saucer shows only by its blinking lights: keep pace with them until the strand falls.
+const PlanFor stage246(246, [x = std::optional<float>(), speed = 0.f, at = 0.f](const Sight& sight,
+                                                                                Intent& intent) mutable {
+    if (const auto* lights = sight.Find("Lights")) {
+        x = lights->position.x, at = sight.time;
+        if (lights->velocity.x != 0) speed = lights->velocity.x;
+    }
+    const auto isFalling = [](const Sight::Strand& strand) { return !strand.isIn && strand.velocity.y < -1; };
+    if (x && std::ranges::none_of(sight.strands, isFalling)) intent.x = *x + speed * (sight.time - at);
+});
+
 }  // namespace
 }  // namespace vermel

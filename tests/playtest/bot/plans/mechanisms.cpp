@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "playtest/bot/plan.h"
@@ -20,6 +21,16 @@ const PlanFor stage26(26, [](const Sight& sight, Intent& intent) {
     intent.x = 0;
     for (const auto& strand : sight.strands)
         if (strand.velocity.y < -FALLING_SPEED || strand.position.y < sight.cup.y + 1) intent.x = strand.position.x;
+});
+
+// In the hard mode's cup the last strand can come to rest in the cup's mouth without having gone in, behind the cup's
+// front or within its rim: when nothing has shown outside the cup for a while, shake it as a player would.
+const PlanFor stage161(161, [seenAt = 0.f, shakenAt = 0.f, shake = 0.4f](const Sight& sight, Intent& intent) mutable {
+    if (std::ranges::any_of(sight.strands, [](const Sight::Strand& strand) { return !strand.isIn; }))
+        seenAt = sight.time;
+    if (sight.time < 12 || sight.time - seenAt < 3) return;
+    if (sight.time - shakenAt > 0.6f) shakenAt = sight.time, shake = -shake;
+    intent.x = sight.cup.x + shake;
 });
 
 }  // namespace

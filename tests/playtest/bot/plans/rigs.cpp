@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "playtest/bot/plan.h"
 
 namespace vermel {
@@ -6,6 +8,13 @@ namespace {
 bool IsStrandBelow(const Sight& sight, float y) {
     return !sight.strands.empty() && sight.strands.front().position.y < y;
 }
+
+// The strand rides hidden in the pot: keep under the pot until it pours.
+const PlanFor stage61(61, [](const Sight& sight, Intent& intent) {
+    const auto isOut = [](const Sight::Strand& strand) { return !strand.isIn && strand.velocity.y < -1; };
+    if (const auto* pot = sight.Find("Pot"); pot && std::ranges::none_of(sight.strands, isOut))
+        intent.x = pot->position.x;
+});
 
 const PlanFor stage198(198, StartFromTheMiddle);
 const PlanFor stage221(221, StartFromTheMiddle);

@@ -4,6 +4,14 @@ namespace vermel {
 namespace {
 
 // The strand first heads away from where the lower wok will send it.
+// The glove knocks the strand into the gong, off which it drops inward: never go past the gong's inner side.
+const PlanFor stage107(107, [](const Sight& sight, Intent& intent) {
+    const auto* gong = sight.Find("Gong");
+    if (!gong || !intent.x) return;
+    const float side = std::copysign(1.f, gong->position.x), inner = gong->position.x - side * 1.2f;
+    if ((*intent.x - inner) * side > 0) intent.x = inner;
+});
+
 const PlanFor stage78(78, [](const Sight& sight, Intent& intent) {
     const auto* wok = sight.Find("Lower");
     if (wok && !sight.strands.empty() && sight.strands.front().position.y > wok->position.y - 1.2f)

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "playtest/bot/plan.h"
 
 namespace vermel {
@@ -16,6 +18,21 @@ const PlanFor stage180(180, DragTheOtherWay);
 
 // The hand waits for the blow.
 const PlanFor stage120(120, [](const Sight& sight, Intent& intent) { intent.isHandOff = sight.time < 2.1f; });
+
+// The steam hides where the strand slides but for its gaps, which show the way now and then: wait where it leads.
+const PlanFor stage134(134, [way = std::string()](const Sight& sight, Intent& intent) mutable {
+    if (const auto* shown = sight.Find("Way")) way = shown->name;
+    const auto isBelowTheSteam = [](const Sight::Strand& strand) { return !strand.isIn && strand.position.y < -0.6f; };
+    if (!way.empty() && std::ranges::none_of(sight.strands, isBelowTheSteam)) intent.x = way == "Way0" ? -1.3f : 1.3f;
+});
+
+// The longer the sled's run, the farther the strand flies on past the stump: be on the way there before it does.
+const PlanFor stage136(136, [side = 0.f, far = false](const Sight& sight, Intent& intent) mutable {
+    if (const auto* sled = sight.Find("Sled"); sled && side == 0)
+        side = -std::copysign(1.f, sled->position.x), far = std::abs(sled->position.x) > 2.2f;
+    const auto isFlying = [](const Sight::Strand& strand) { return strand.velocity.y < -1; };
+    if (side != 0 && std::ranges::none_of(sight.strands, isFlying)) intent.x = side * (far ? 2.7f : 1.9f);
+});
 
 const PlanFor stage150(150, [](const Sight& sight, Intent& intent) {
     const auto* dune = sight.Find("Dune");
