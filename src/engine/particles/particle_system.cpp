@@ -75,6 +75,8 @@ void ParticleSystem::Describe(Settings& settings) {
     settings.Add("sway", _sway);
     settings.Add("sizeOverLife", _sizeOverLife);
     settings.Add("alphaOverLife", _alphaOverLife);
+    settings.Add("fadeTo", _fadeTo);
+    settings.Add("fadeOverLife", _fadeOverLife);
 
     settings.Add("collides", _collides);
     settings.Add("collidesWith", _collidesWith);
@@ -255,9 +257,12 @@ void ParticleSystem::Draw(Canvas& canvas) {
         if (particle.flutterRate != 0)
             scale.y *= std::cos(2 * PI * (particle.flutterPhase + particle.flutterRate * particle.age));
         const float angle = particle.angle + (_alignToMotion ? AngleOf(particle.velocity) : 0);
+        // A colour mixed toward another stays clean, where one thinned over a dark backdrop turns muddy.
+        const float mix = _fadeOverLife.empty() ? 0 : Along(_fadeOverLife, life);
+        const Color color = Lerp(particle.color, _fadeTo.WithAlpha(particle.color.a), mix);
         const Color fade = Color().WithAlpha(Along(_alphaOverLife, life));
         canvas.DrawSprite(_sprites[particle.sprite], toWorld * Affine::Of(particle.position, angle, scale),
-                          {.color = particle.color * ShownColor() * fade});
+                          {.color = color * ShownColor() * fade});
     }
 }
 

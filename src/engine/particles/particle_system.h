@@ -119,6 +119,9 @@ private:
     float _sway = 0;
     std::vector<float> _sizeOverLife;
     std::vector<float> _alphaOverLife;
+    /// How far, from 0 to 1, each particle's colour has been mixed toward `_fadeTo`; an empty curve is 0 throughout.
+    Color _fadeTo;
+    std::vector<float> _fadeOverLife;
 
     bool _collides = false;
     std::vector<std::string> _collidesWith;

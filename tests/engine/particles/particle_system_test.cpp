@@ -1,5 +1,6 @@
 #include "engine/particles/particle_system.h"
 
+#include "engine/render/canvas.h"
 #include "support/engine_test.h"
 
 namespace vermel {
@@ -16,6 +17,20 @@ public:
     void OnParticleCollision(SceneObject& other) override { names.push_back(other.Name()); }
 
     std::vector<std::string> names;
+};
+
+/// Notes the colour of each sprite drawn.
+class ColorLog : public Canvas {
+public:
+    void SetView(const Affine&) override {}
+    void SetOpacity(float) override {}
+    void SetClip(std::optional<Rect>) override {}
+    void DrawSprite(const Sprite&, const Affine&, const SpriteStyle& style) override { colors.push_back(style.color); }
+    void DrawText(std::string_view, const Affine&, const TextStyle&) override {}
+    void DrawLine(std::span<const Vec2>, float, Color) override {}
+    void FillPolygon(std::span<const Vec2>, Color) override {}
+
+    std::vector<Color> colors;
 };
 
 TEST_F(ParticleSystemTest, EmitsByRateAndBurstsOnItsOwnClock) {
@@ -59,6 +74,35 @@ TEST_F(ParticleSystemTest, BouncesOrEndsOnAColliderAndTellsBothSides) {
         EXPECT_EQ(tap->names, std::vector<std::string>{"Floor"});
         EXPECT_EQ(System("Tap").ParticleCount(), ends ? 0 : 5);
         EXPECT_NEAR(System("Tap").Bounds().Center().y, ends ? 0 : 2, 0.1f);
+    }
+}
+
+TEST_F(ParticleSystemTest, MixesItsColourTowardItsFadeAndThinsItApart) {
+    // Life passed, fade curve, alpha curve, and the colour drawn from yolk toward sky.
+    const Color yolk = Color::Hex(0xf6b93b), sky = Color::Hex(0xa9d8e0);
+    const struct {
+        float seconds;
+        std::string fade, alpha;
+        Color drawn;
+    } cases[] = {
+        {0.5f, "[]", "[]", yolk},
+        {0.5f, "[0, 1]", "[]", Lerp(yolk, sky, 0.25f)},
+        {1.5f, "[0, 1, 1]", "[1, 0]", sky.WithAlpha(0.25f)},
+        {1.5f, "[0, 0.5]", "[1, 0.5]", Lerp(yolk, sky, 0.375f).WithAlpha(0.625f)},
+    };
+    for (const auto& c : cases) {
+        Load(R"(objects: [{name: Streak, ParticleSystem: {bursts: [{count: 1}], loop: false, lifetime: 2,
+              sprites: [Effects/Art/Twinkle], colors: ["#f6b93b"], fadeTo: "#a9d8e0", fadeOverLife: )" +
+             c.fade + ", alphaOverLife: " + c.alpha + "}}]");
+        Pass(c.seconds);
+        ColorLog canvas;
+        System("Streak").Draw(canvas);
+        ASSERT_EQ(canvas.colors.size(), 1u) << c.fade;
+        for (const auto& [got, want] : {std::pair{canvas.colors[0].r, c.drawn.r},
+                                        {canvas.colors[0].g, c.drawn.g},
+                                        {canvas.colors[0].b, c.drawn.b},
+                                        {canvas.colors[0].a, c.drawn.a}})
+            EXPECT_NEAR(got, want, 0.02f) << c.fade << " " << c.alpha;
     }
 }
 
