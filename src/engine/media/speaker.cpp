@@ -1,11 +1,14 @@
 #include "engine/media/speaker.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <map>
 #include <utility>
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 
 namespace vermel {
 namespace {
@@ -74,6 +77,46 @@ private:
     bool _isPaused = true;
 };
 
+/// Keeps the sound libraries from printing their own errors while a device is looked for: where there is none they
+/// write nine lines on stderr, and the game says in one what it means. Errors after the search are printed as usual.
+class QuietSearch {
+public:
+    QuietSearch() {
+        // The device library reads its level once, at its first call.
+        _isLevelSet = !std::getenv(LOG_LEVEL) && setenv(LOG_LEVEL, "0", 1) == 0;
+        // The sound system below it prints through a handler that its clients may set; the library is loaded only by
+        // name, as the device library loads it, so that the game neither links it nor needs it.
+        _system = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (_system) _setHandler = reinterpret_cast<SetHandler>(dlsym(_system, "snd_lib_error_set_handler"));
+        if (_setHandler) _setHandler(&Ignore);
+    }
+    QuietSearch(const QuietSearch&) = delete;
+    QuietSearch& operator=(const QuietSearch&) = delete;
+    ~QuietSearch() {
+        if (_setHandler) _setHandler(nullptr);  // Back to its own.
+        if (_system) dlclose(_system);
+        if (_isLevelSet) unsetenv(LOG_LEVEL);
+    }
+
+private:
+    static constexpr const char* LOG_LEVEL = "ALSOFT_LOGLEVEL";
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    using SetHandler = int (*)(Handler);
+
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    bool _isLevelSet = false;
+    void* _system = nullptr;
+    SetHandler _setHandler = nullptr;
+};
+
+ALCdevice* OpenDevice() {
+    const QuietSearch quiet;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) std::fputs("No sound device: the game plays without sound\n", stderr);
+    return device;
+}
+
 }  // namespace
 
 /// An open device and the clips decoded for it.
@@ -99,7 +142,7 @@ private:
 };
 
 Speaker::Speaker() {
-    if (ALCdevice* device = alcOpenDevice(nullptr)) _output = std::make_unique<Output>(device);
+    if (ALCdevice* device = OpenDevice()) _output = std::make_unique<Output>(device);
     _current = _output.get();
 }
 

@@ -128,10 +128,16 @@ bool PrefsFile::Save(const PrefsValues& values) const {
     if (ReadFile(_path) == text) return true;
 
     // Either file may have been damaged since it was loaded, and neither is ever overwritten in that state.
-    for (const fs::path& path : {_path, _fallbackPath}) {
-        if (!IsWhole(ReadFile(path).value_or("")) && !SetAside(path)) return false;
+    bool isWhole[2];
+    for (int i = 0; const fs::path& path : {_path, _fallbackPath}) {
+        isWhole[i] = IsWhole(ReadFile(path).value_or(""));
+        if (!isWhole[i++] && !SetAside(path)) return false;
     }
-    return WriteFileAtomically(_path, text, _fallbackPath);
+    // The last save becomes the fallback. Without one, as at the first save, the fallback is written first as a copy
+    // of this save, so that from the first save on the folder holds two whole files.
+    if (isWhole[0]) return WriteFileAtomically(_path, text, _fallbackPath);
+    if (!isWhole[1] && !WriteFileAtomically(_fallbackPath, text)) return false;
+    return WriteFileAtomically(_path, text);
 }
 
 }  // namespace vermel

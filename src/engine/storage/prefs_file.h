@@ -12,7 +12,8 @@ namespace vermel {
 
 using PrefsValues = std::map<std::string, Prefs::Value, std::less<>>;
 
-/// The preferences on disk: "prefs.yaml", closed by a checksum line, and the save before it as "prefs.yaml.bak".
+/// The preferences on disk: "prefs.yaml", closed by a checksum line, and the save before it as "prefs.yaml.bak" (after
+/// the first save, a copy of it).
 /// A file that fails its checksum is renamed to "<name>.damaged-<n>". The folder is locked while this lives.
 class PrefsFile {
 public:
