@@ -53,6 +53,24 @@ TEST_F(LevelScreenTest, LosingFocusDrawsOneFrameWithThePausePanelOpen) {
     EXPECT_EQ(Time::Scale(), 0);
 }
 
+TEST_F(LevelScreenTest, TheDragLessonHidesWhileThePausePanelIsOpen) {
+    Enter({.stage = 1});
+    player->Pass(1);
+    ASSERT_TRUE(IsShown("Finger"));
+    int draws = 0;
+    player->GetEngine().LeaveForBackground([&] {
+        ++draws;
+        EXPECT_FALSE(IsShown("Finger"));
+    });
+    EXPECT_EQ(draws, 1);
+    player->GetEngine().SetInBackground(false);
+    Tap("ResumeButton");
+    player->Pass(0.5f);
+    EXPECT_TRUE(IsShown("Finger"));
+    Tap("PauseButton");
+    EXPECT_FALSE(IsShown("Finger"));
+}
+
 TEST_F(LevelScreenTest, ResumingDoesNotReopenAnEndedLevel) {
     Enter({.stage = 2});
     Game().GameEnd(false);
