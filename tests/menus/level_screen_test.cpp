@@ -53,22 +53,24 @@ TEST_F(LevelScreenTest, LosingFocusDrawsOneFrameWithThePausePanelOpen) {
     EXPECT_EQ(Time::Scale(), 0);
 }
 
-TEST_F(LevelScreenTest, TheDragLessonHidesWhileThePausePanelIsOpen) {
+TEST_F(LevelScreenTest, TheDragLessonAndTheHintHideWhileThePausePanelIsOpen) {
     Enter({.stage = 1});
+    ReloadFrom("Title");
     player->Pass(1);
-    ASSERT_TRUE(IsShown("Finger"));
+    const auto areShown = [] { return std::pair{IsShown("Finger"), IsShown("Hint")}; };
+    ASSERT_EQ(areShown(), std::pair(true, true));
     int draws = 0;
     player->GetEngine().LeaveForBackground([&] {
         ++draws;
-        EXPECT_FALSE(IsShown("Finger"));
+        EXPECT_EQ(areShown(), std::pair(false, false));
     });
     EXPECT_EQ(draws, 1);
     player->GetEngine().SetInBackground(false);
     Tap("ResumeButton");
     player->Pass(0.5f);
-    EXPECT_TRUE(IsShown("Finger"));
+    EXPECT_EQ(areShown(), std::pair(true, true));
     Tap("PauseButton");
-    EXPECT_FALSE(IsShown("Finger"));
+    EXPECT_EQ(areShown(), std::pair(false, false));
 }
 
 TEST_F(LevelScreenTest, ResumingDoesNotReopenAnEndedLevel) {
