@@ -84,9 +84,9 @@ TEST_F(ReleaseTest, TheJammedConveyorTipsTheLeadingBunAndStandsStill) {
     Stage158: {box: Box, hotdogs: [Bun0, Bun1], shooter: Filling}
     children: [{name: Filling, at: [0, -5], UdonShooter: {isNotOwnShot: true, isFake: true}}])");
     player->Pass(16);
-    EXPECT_NEAR(Find("Bun0").Position().x, -2.4f, 0.25f);
+    EXPECT_NEAR(Find("Bun0").Position().x, -2.55f, 0.25f);
     EXPECT_NEAR(DeltaAngle(0, Find("Bun0").Angle()), -45, 0.1f);
-    EXPECT_NEAR(Find("Bun1").Position().x, 5.6f, 0.25f);
+    EXPECT_NEAR(Find("Bun1").Position().x, 5.45f, 0.25f);
     EXPECT_EQ(Find("Bun1").Angle(), 0);
 }
 

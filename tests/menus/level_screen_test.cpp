@@ -53,6 +53,26 @@ TEST_F(LevelScreenTest, LosingFocusDrawsOneFrameWithThePausePanelOpen) {
     EXPECT_EQ(Time::Scale(), 0);
 }
 
+TEST_F(LevelScreenTest, TheDragLessonAndTheHintHideWhileThePausePanelIsOpen) {
+    Enter({.stage = 1});
+    ReloadFrom("Title");
+    player->Pass(1);
+    const auto areShown = [] { return std::pair{IsShown("Finger"), IsShown("Hint")}; };
+    ASSERT_EQ(areShown(), std::pair(true, true));
+    int draws = 0;
+    player->GetEngine().LeaveForBackground([&] {
+        ++draws;
+        EXPECT_EQ(areShown(), std::pair(false, false));
+    });
+    EXPECT_EQ(draws, 1);
+    player->GetEngine().SetInBackground(false);
+    Tap("ResumeButton");
+    player->Pass(0.5f);
+    EXPECT_EQ(areShown(), std::pair(true, true));
+    Tap("PauseButton");
+    EXPECT_EQ(areShown(), std::pair(false, false));
+}
+
 TEST_F(LevelScreenTest, ResumingDoesNotReopenAnEndedLevel) {
     Enter({.stage = 2});
     Game().GameEnd(false);

@@ -64,7 +64,7 @@ protected:
     bool _isEnd = false;
 
 private:
-    static constexpr float UNDER_BOX_X = 2.5f;
+    static constexpr float UNDER_BOX_X = 2.35f;
     static constexpr float SPACING = 8;
     static constexpr float ENTRY_X = UNDER_BOX_X + SPACING;
     static constexpr float EXIT_X = UNDER_BOX_X - SPACING;
