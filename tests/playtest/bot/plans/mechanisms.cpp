@@ -33,6 +33,21 @@ const PlanFor stage161(161, [seenAt = 0.f, shakenAt = 0.f, shake = 0.4f](const S
     intent.x = sight.cup.x + shake;
 });
 
+// The bamboo tunnel hides the strand on its way down: until it shows below the tunnel, wait by the lower mouth, the end
+// away from the bowl.
+const PlanFor stage162(162, [](const Sight& sight, Intent& intent) {
+    constexpr float BEYOND_THE_MOUTH = 1.2f;
+    const auto* tunnel = sight.Find("Tunnel");
+    const auto* bowl = sight.Find("RockingBowl");
+    if (!tunnel || !bowl) return;
+    const float side = std::copysign(1.f, tunnel->position.x - bowl->position.x);
+    const float mouth = side > 0 ? tunnel->bounds.max.x : tunnel->bounds.min.x;
+    const auto isOut = [&](const Sight::Strand& strand) {
+        return strand.isReal && !strand.isIn && strand.position.y < tunnel->bounds.min.y;
+    };
+    if (std::ranges::none_of(sight.strands, isOut)) intent.x = mouth + side * BEYOND_THE_MOUTH;
+});
+
 }  // namespace
 
 }  // namespace vermel
