@@ -48,6 +48,22 @@ const PlanFor stage162(162, [](const Sight& sight, Intent& intent) {
     if (std::ranges::none_of(sight.strands, isOut)) intent.x = mouth + side * BEYOND_THE_MOUTH;
 });
 
+// In the hard mode's cup the strand can come to stand on the rim or in the mouth without having gone in, where
+// following it only carries it along: once it has kept still for a while and the level goes on, shake the cup under it.
+const PlanFor stage111(111, [stillSince = 0.f, shakenAt = 0.f, shake = 0.4f](const Sight& sight,
+                                                                             Intent& intent) mutable {
+    constexpr float STILL_SPEED = 0.3f;
+    const auto isReal = [](const Sight::Strand& strand) { return strand.isReal; };
+    const auto isMoving = [&](const Sight::Strand& strand) {
+        return isReal(strand) && glm::length(strand.velocity) > STILL_SPEED;
+    };
+    if (std::ranges::none_of(sight.strands, isReal) || std::ranges::any_of(sight.strands, isMoving))
+        stillSince = sight.time;
+    if (sight.time - stillSince < 2.5f) return;
+    if (sight.time - shakenAt > 0.6f) shakenAt = sight.time, shake = -shake;
+    intent.x = sight.cup.x + shake;
+});
+
 }  // namespace
 
 }  // namespace vermel
