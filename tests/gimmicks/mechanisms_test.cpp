@@ -121,6 +121,47 @@ TEST_F(MechanismsTest, BarStepsUnfoldUnderATouchAndRunBackAfterATrigger) {
     EXPECT_NEAR(Place("BarStep4").y, -0.4f, 0.01f);
 }
 
+TEST_F(MechanismsTest, TwoChainsSpendOneBudgetOfContactsAndThenEveryStepStops) {
+    // A ball rests on every step, so that the start and each turn spend 4 contacts a chain (the head is free): 8 from
+    // the two chains at once. Their one budget of 25 to 27 outlasts two turns and runs out in the contacts of the
+    // third, before any step glides; chains that each spent a budget of their own would run on for three turns more.
+    Load(R"(objects:
+      - use: Pieces/Breaking/BarSteps
+      - {use: Pieces/Breaking/BarSteps, at: [0, -20]}
+      - {name: "High${i}", repeat: 5, at: [$(i - 2), 0.3], Rigidbody: {}, CircleCollider: {radius: 0.1}}
+      - {name: "Low${i}", repeat: 5, at: [$(i - 2), -19.7], Rigidbody: {}, CircleCollider: {radius: 0.1}}
+      - {name: Turn, at: [10, 0], BoxCollider: {size: [0.2, 60], trigger: true}})");
+    std::vector<Ref<Rigidbody>> steps;
+    for (const auto& body : FindAll<Rigidbody>())
+        if (body->Object().Name().starts_with("BarStep")) steps.push_back(body);
+    ASSERT_EQ(steps.size(), 10u);
+    const auto heights = [&] {
+        std::vector<float> ys;
+        for (const auto& step : steps) ys.push_back(step->Object().Position().y);
+        return ys;
+    };
+    // Sweeps the trigger over the chains' end steps, which lie at x 2 and -2 by turns.
+    const auto turn = [&](int i) {
+        FindObject("Turn")->SetPosition({i % 2 == 0 ? 2.f : -2.f, 0});
+        Frames(3);
+        FindObject("Turn")->SetPosition({10, 0});
+        Pass(1.5f);
+    };
+
+    Pass(1.5f);
+    for (int i = 0; i < 2; ++i) {
+        const auto before = heights();
+        turn(i);
+        EXPECT_NE(heights(), before) << "turn " << i;
+    }
+    const auto spent = heights();
+    for (int i = 2; i < 5; ++i) {
+        turn(i);
+        EXPECT_EQ(heights(), spent) << "turn " << i;
+    }
+    for (const auto& ball : FindAll<CircleCollider>()) EXPECT_GT(ball->Object().Position().y, -40);
+}
+
 TEST_F(MechanismsTest, ABurstDrumKeepsNoColliderAndThrowsPlanksAndTanukiOppositeWays) {
     Load(R"(objects:
       - name: Drum
