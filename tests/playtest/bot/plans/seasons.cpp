@@ -47,7 +47,10 @@ const PlanFor stage169(169, [](const Sight& sight, Intent& intent) {
     const auto* chopsticks = sight.Find("Chopsticks");
     if (!chopsticks || !intent.x) return;
     const float side = std::copysign(1.f, chopsticks->position.x) * (sight.Find("Return") ? 1 : -1);
-    intent.x = side * std::max(side * *intent.x, 1.5f);
+    // Far enough that the spear, as wide as it shows, comes down clear of the whole cup, the big one too.
+    const auto* spear = sight.Find("Spear");
+    const float clear = (spear ? spear->bounds.Size().x / 2 : 0) + sight.cupWidth / 2 + 0.3f;
+    intent.x = side * std::max(side * *intent.x, std::max(clear, 1.5f));
 });
 
 }  // namespace
