@@ -56,6 +56,8 @@ const PlanFor stage38(38, [](const Sight& sight, Intent& intent) {
     if (strand && strand->position.y > 0.4f) intent.x = sight.time > 2.5f ? std::min(sight.time - 2.5f, 1.5f) : 0.f;
 });
 
+const PlanFor stage40(40, HoldStillAsItDropsIn);
+
 // Wait in the middle for the real strand.
 const PlanFor stage57(57, [](const Sight&, Intent& intent) { intent.x = intent.x.value_or(0); });
 
