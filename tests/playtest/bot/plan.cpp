@@ -1,8 +1,10 @@
 #include "playtest/bot/plan.h"
 
+#include <cmath>
 #include <map>
 
 #include "engine/host/device.h"
+#include "playtest/bot/catcher.h"
 
 namespace vermel {
 namespace {
@@ -35,6 +37,13 @@ void WaitInTheMiddle(const Sight& sight, Intent& intent) {
     intent.x = 0;
     for (const Sight::Strand& strand : sight.strands)
         if (strand.velocity.y < -0.4f && sight.time > 2) intent.x = strand.position.x;
+}
+
+void HoldStillAsItDropsIn(const Sight& sight, Intent& intent) {
+    const auto* strand = Catcher::Wanted(sight);
+    if (strand && strand->bounds.min.y < sight.cup.y + 1 &&
+        std::abs(strand->position.x - sight.cup.x) < sight.cupWidth / 2)
+        intent.x.reset();
 }
 
 }  // namespace vermel

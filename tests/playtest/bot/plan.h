@@ -43,4 +43,8 @@ void StartFromTheMiddle(const Sight& sight, Intent& intent);
 /// Of several strands any may drop, so wait between them for one that does.
 void WaitInTheMiddle(const Sight& sight, Intent& intent);
 
+/// Hold the cup still while the strand drops into its mouth: a jerk of its rim then would knock the strand away, and
+/// hardest when the strand is slowed.
+void HoldStillAsItDropsIn(const Sight& sight, Intent& intent);
+
 }  // namespace vermel

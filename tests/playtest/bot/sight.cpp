@@ -61,13 +61,48 @@ struct Drawn {
     std::vector<Cover> covers;
 };
 
-/// Whether a player sees some of a picture: its middle, or a point halfway from there to a corner.
+/// Points looked at along each diagonal, and across the part on the screen, of a picture that does not show at once.
+constexpr int DIAGONAL_POINTS = 16;
+constexpr int GRID_POINTS = 5;
+
+/// Whether a player sees some of a picture: its middle, or a point halfway from there to a corner; failing those,
+/// anywhere on its part of the screen, along its diagonals, where a long slanted picture such as a stick lies, or
+/// across it.
 bool IsAnyShown(const Drawn& drawn, const SpriteRenderer& picture, const Rect& view) {
     const Rect bounds = picture.Bounds();
     const Vec2 middle = bounds.Center(), half = bounds.Size() / 4.f;
     for (const Vec2& corner : {Vec2(0, 0), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
         const Vec2 point = middle + corner * half;
         if (view.Contains(point) && drawn.Shows(picture, point)) return true;
+    }
+    const Rect part{{std::max(bounds.min.x, view.min.x), std::max(bounds.min.y, view.min.y)},
+                    {std::min(bounds.max.x, view.max.x), std::min(bounds.max.y, view.max.y)}};
+    const auto isShownBetween = [&](Vec2 from, Vec2 to, int points) {
+        // Only the stretch on the screen: where both coordinates are within the part.
+        float first = 0, last = 1;
+        for (int axis = 0; axis < 2; ++axis) {
+            const float start = axis ? from.y : from.x, step = axis ? to.y - from.y : to.x - from.x;
+            const float low = axis ? part.min.y : part.min.x, high = axis ? part.max.y : part.max.x;
+            if (std::abs(step) < 1e-6f) {
+                if (start < low || start > high) return false;
+                continue;
+            }
+            const float a = (low - start) / step, b = (high - start) / step;
+            first = std::max(first, std::min(a, b));
+            last = std::min(last, std::max(a, b));
+        }
+        for (int i = 0; i <= points && first <= last; ++i) {
+            const Vec2 point = from + (to - from) * (first + (last - first) * float(i) / float(points));
+            if (drawn.Shows(picture, point)) return true;
+        }
+        return false;
+    };
+    if (isShownBetween(bounds.min, bounds.max, DIAGONAL_POINTS) ||
+        isShownBetween({bounds.min.x, bounds.max.y}, {bounds.max.x, bounds.min.y}, DIAGONAL_POINTS))
+        return true;
+    for (int row = 0; row < GRID_POINTS; ++row) {
+        const float y = part.min.y + part.Size().y * (float(row) + 0.5f) / GRID_POINTS;
+        if (isShownBetween({part.min.x, y}, {part.max.x, y}, GRID_POINTS - 1)) return true;
     }
     return false;
 }

@@ -66,6 +66,13 @@ TEST_F(SightTest, SeesAThingOnlyWhereSomeOfItShows) {
                  std::to_string(order) + "}");
         EXPECT_EQ(Sight::Take({}).Find("Box") != nullptr, isSeen) << order;
     }
+    // A long slanted stick whose middle, and the points halfway to its corners, are above the screen, while its lower
+    // end clearly shows; and the same stick quite off the screen.
+    for (const auto& [height, isSeen] : {std::pair(7.5f, true), std::pair(9.5f, false)}) {
+        Look("", "",
+             "- {name: Stick, at: [0, " + std::to_string(height) + "], angle: 30, SpriteRenderer: {size: [6, 0.1]}}");
+        EXPECT_EQ(Sight::Take({}).Find("Stick") != nullptr, isSeen) << height;
+    }
 }
 
 TEST_F(SightTest, TellsADecoyByItsLookAndReadsAFallFromFrames) {

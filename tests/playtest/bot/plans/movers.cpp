@@ -49,11 +49,14 @@ const PlanFor stage34(34, [](const Sight& sight, Intent& intent) {
     for (const auto& strand : sight.strands) *intent.x += strand.position.x / float(sight.strands.size());
 });
 
-// Once the strand lies in the drum, creep aside until it slips out.
+// The cup turns the drum: hold still while the strand drops into it, then, once it lies there, creep aside until it
+// slips out. Following it in the drum would spin the drum under it, and fling it out when the strand is slowed.
 const PlanFor stage38(38, [](const Sight& sight, Intent& intent) {
     const auto* strand = Catcher::Wanted(sight);
-    if (sight.time > 2.5f && strand && strand->position.y > 0.4f) intent.x = std::min(sight.time - 2.5f, 1.5f);
+    if (strand && strand->position.y > 0.4f) intent.x = sight.time > 2.5f ? std::min(sight.time - 2.5f, 1.5f) : 0.f;
 });
+
+const PlanFor stage40(40, HoldStillAsItDropsIn);
 
 // Wait in the middle for the real strand.
 const PlanFor stage57(57, [](const Sight&, Intent& intent) { intent.x = intent.x.value_or(0); });

@@ -47,7 +47,11 @@ const PlanFor stage169(169, [](const Sight& sight, Intent& intent) {
     const auto* chopsticks = sight.Find("Chopsticks");
     if (!chopsticks || !intent.x) return;
     const float side = std::copysign(1.f, chopsticks->position.x) * (sight.Find("Return") ? 1 : -1);
-    intent.x = side * std::max(side * *intent.x, 1.5f);
+    // Far enough that the spear, as wide as it shows, comes down clear of the whole cup, the big one too; and no
+    // further than under the return's end, rather than after a slowed strand's every bump on the way there.
+    const auto* spear = sight.Find("Spear");
+    const float clear = std::max((spear ? spear->bounds.Size().x / 2 : 0) + sight.cupWidth / 2 + 0.3f, 1.5f);
+    intent.x = side * std::clamp(side * *intent.x, clear, 2.5f);
 });
 
 }  // namespace

@@ -20,6 +20,8 @@ const PlanFor stage222(222, [](const Sight& sight, Intent& intent) {
     if (sight.Find("Button")) intent.x = sight.time;
 });
 
+const PlanFor stage229(229, HoldStillAsItDropsIn);
+
 const PlanFor stage264(264, [](const Sight& sight, Intent& intent) {
     if (const auto* capsule = sight.Find("Capsule"); capsule && sight.strands.empty()) intent.x = capsule->position.x;
 });
