@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <optional>
 #include <ostream>
 
 #include <fmt/core.h>
@@ -17,26 +19,35 @@ double Percentile(std::vector<double> values, int percent) {
 
 }  // namespace
 
-void PrintBench(LevelPlay play, Span stages, std::ostream& out) {
+void PrintBench(LevelPlay play, Span stages, std::optional<Span> seeds, std::ostream& out) {
+    const Span plays = seeds.value_or(Span{int(play.setup.seed), int(play.setup.seed)});
     for (play.stage = stages.first; play.stage <= stages.last; ++play.stage) {
-        Player player(play.setup);
-        // A player has seen the "Game" scene's files before any level but the first, so they are read once beforehand.
-        play.Enter(player);
-        play.Enter(player);
-
-        // The frame that loads "Game" and the next, which loads the level.
-        double loadMs = player.LastFrameMs();
+        // Loads are timed on the first seed; frames of every seed's play are pooled.
+        double loadMs = 0;
         std::vector<double> frameMs;
         int drawCalls = 0;
-        PlayToEnd(player, {}, [&](int frame) {
-            if (frame == 0)
-                loadMs += player.LastFrameMs();
-            else
-                frameMs.push_back(player.LastFrameMs());
-            if (frame % FRAMES_BETWEEN_DRAWINGS != 0) return;
-            Graphics::Capture({.scale = 0.25f});
-            drawCalls = std::max(drawCalls, Graphics::DrawCalls());
-        });
+        for (int seed = plays.first; seed <= plays.last; ++seed) {
+            play.setup.seed = std::uint64_t(seed);
+            Player player(play.setup);
+            // A player has seen the "Game" scene's files before any level but the first, so they are read once
+            // beforehand.
+            play.Enter(player);
+            play.Enter(player);
+
+            // The frame that loads "Game" and the next, which loads the level.
+            const bool isFirst = seed == plays.first;
+            if (isFirst) loadMs = player.LastFrameMs();
+            PlayToEnd(player, {}, [&](int frame) {
+                if (frame == 0) {
+                    if (isFirst) loadMs += player.LastFrameMs();
+                } else {
+                    frameMs.push_back(player.LastFrameMs());
+                }
+                if (frame % FRAMES_BETWEEN_DRAWINGS != 0) return;
+                Graphics::Capture({.scale = 0.25f});
+                drawCalls = std::max(drawCalls, Graphics::DrawCalls());
+            });
+        }
         out << fmt::format(R"({{"stage":{},"loadMs":{:.1f},"simP50Ms":{:.3f},"simP99Ms":{:.3f},"drawCalls":{}}})",
                            play.stage, loadMs, Percentile(frameMs, 50), Percentile(frameMs, 99), drawCalls)
             << std::endl;

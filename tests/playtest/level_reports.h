@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 
 #include "playtest/level_play.h"
 
@@ -48,8 +49,9 @@ struct Film {
     float scale = 0.5f;
 };
 
-/// Prints a line a stage: the time to load, the time to simulate a frame, and the most draw calls of a frame.
-void PrintBench(LevelPlay play, Span stages, std::ostream& out);
+/// Prints a line a stage: the time to load, the time to simulate a frame, and the most draw calls of a frame. With
+/// `seeds`, the frames of a play with each seed are timed together; else one play with the setup's seed.
+void PrintBench(LevelPlay play, Span stages, std::optional<Span> seeds, std::ostream& out);
 
 /// Writes a picture of each draw-mode stage as it starts.
 void WriteThumbnails(LevelPlay play, Span stages, const std::string& folder);

@@ -77,8 +77,10 @@ int Main(int argc, char** argv) {
     AddLevelVerb(app, "judge", "Tells whether levels are fair and none is free", survey).callback([&] {
         isFine = survey.Judge(std::cout);
     });
-    AddLevelVerb(app, "bench", "Times levels", survey).callback([&] {
-        PrintBench(survey.play, survey.stages, std::cout);
+    auto& bench = AddLevelVerb(app, "bench", "Times levels", survey);
+    bench.callback([&] {
+        const bool hasSeeds = bench.count("--seeds") > 0;
+        PrintBench(survey.play, survey.stages, hasSeeds ? std::optional(survey.seeds) : std::nullopt, std::cout);
     });
 
     float minutes = 1;
