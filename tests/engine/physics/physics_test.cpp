@@ -161,6 +161,31 @@ TEST_F(PhysicsTest, ATriggerSeesFastAndKinematicVisitorsInOrderButNoStaticOnes) 
     EXPECT_THAT(witness->log, ElementsAre("in B", "in A", "out B", "out A"));
 }
 
+TEST_F(PhysicsTest, NothingFastPassesThroughSomethingThin) {
+    // Each moves far more than its own thickness in a sub-step, so only a sweep finds the meeting.
+    const struct {
+        const char* objects;
+        const char* mover;
+    } cases[] = {
+        {"{EdgeCollider: {points: [[-5, 0], [5, 0]]}},"
+         "{name: A, at: [0, 1], Rigidbody: {gravityScale: 0, velocity: [0, -150]}, CircleCollider: {radius: 0.05}}",
+         "A"},
+        {"{name: A, at: [0, 0.06], Rigidbody: {gravityScale: 0}, CircleCollider: {radius: 0.05}},"
+         "{name: Blade, at: [-3.1, 0], Rigidbody: {type: Kinematic, velocity: [150, 0]},"
+         " BoxCollider: {size: [0.02, 1]}}",
+         "Blade"},
+    };
+    for (const auto& each : cases) {
+        Restart();
+        Place(each.objects);
+        Steps(5);
+        EXPECT_GT(Body("A").Position().y, 0) << each.mover;
+        if (std::string_view(each.mover) == "Blade") {
+            EXPECT_GT(Body("A").Position().x, 0.5f);
+        }
+    }
+}
+
 TEST_F(PhysicsTest, AHandlerMayDestroyWhatIsStillToBeReported) {
     Place("{name: Zone, BoxCollider: {size: [9, 9], trigger: true}}");
     const auto witness = Find("Zone").Add<Witness>();
