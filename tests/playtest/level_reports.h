@@ -50,7 +50,7 @@ struct Film {
 };
 
 /// Prints a line a stage: the time to load, the time to simulate a frame, and the most draw calls of a frame. With
-/// `seeds`, the frames of a play with each seed are timed together; else one play with the setup's seed.
+/// `seeds`, a play with each seed, of which the middle figures are given; else one play with the setup's seed.
 void PrintBench(LevelPlay play, Span stages, std::optional<Span> seeds, std::ostream& out);
 
 /// Writes a picture of each draw-mode stage as it starts.
