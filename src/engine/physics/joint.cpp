@@ -95,7 +95,7 @@ void HingeJoint::Describe(Settings& settings) {
 }
 
 float HingeJoint::Angle() const {
-    return Link() && Link()->Built() ? Degrees(BuiltAs<b2RevoluteJoint>(*Link()).GetJointAngle()) : 0;
+    return Link() ? Degrees(Link()->Angle()) : 0;
 }
 
 void HingeJoint::SetLimits(float minDegrees, float maxDegrees) {

@@ -30,10 +30,8 @@ void JointLink::Update(bool retune) {
 
     const End own = EndAt(ownLink, _owner._anchor);
     End other = EndAt(otherLink, _owner._connectedAnchor);
-    if (_joint && IsSameSpace(own.space, _ends[0].space) && IsSameSpace(other.space, _ends[1].space)) {
-        if (retune) _owner.Tune(*this);
-        return;
-    }
+    if ((_joint || _make) && IsSameSpace(own.space, _ends[0].space) && IsSameSpace(other.space, _ends[1].space))
+        return Hand(retune);
 
     Release();
     // Between the same bodies the rest angle stays, or a chain that is rescaled would keep every bend it has then.
@@ -44,7 +42,27 @@ void JointLink::Update(bool retune) {
     _ends[0] = own;
     _ends[1] = other;
     _owner.Build(*this);
+    Hand(false);
+}
+
+void JointLink::Hand(bool retune) {
+    if (_joint) {
+        if (retune) _owner.Tune(*this);
+        return;
+    }
+    if (_ends[0].body->GetType() != b2_dynamicBody && _ends[1].body->GetType() != b2_dynamicBody) return;
+    _joint = std::exchange(_make, {})();
+    _world.Disturb();
     _owner.Tune(*this);
+}
+
+b2Joint* JointLink::Make(const b2JointDef& definition) {
+    return _world.Solver().CreateJoint(&definition);
+}
+
+float JointLink::Angle() const {
+    if (_joint && _joint->GetType() == e_revoluteJoint) return static_cast<b2RevoluteJoint*>(_joint)->GetJointAngle();
+    return _ends[1].body ? _ends[1].body->GetAngle() - _ends[0].body->GetAngle() - _restAngle : 0;
 }
 
 JointLink::End JointLink::EndAt(const BodyLink* link, Vec2 anchor) const {
@@ -52,16 +70,8 @@ JointLink::End JointLink::EndAt(const BodyLink* link, Vec2 anchor) const {
     return {&link->Body(), link->Serial(), link->Space(), ToSolver(link->Space().Point(anchor))};
 }
 
-void JointLink::Add(b2JointDef& definition) {
-    definition.bodyA = _ends[0].body;
-    definition.bodyB = _ends[1].body;
-    definition.collideConnected = _owner._collideConnected;
-    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
-    _joint = _world.Solver().CreateJoint(&definition);
-    _world.Disturb();
-}
-
 void JointLink::Release() {
+    _make = {};
     if (!_joint) return;
     _world.Solver().DestroyJoint(std::exchange(_joint, nullptr));
     // Bodies that overlap are paired again only when one of them is refiltered.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <box2d/box2d.h>
 
 #include "engine/physics/body_link.h"
@@ -9,7 +11,9 @@ namespace vermel {
 
 /// Keeps a running `Joint` built in the solver while both its bodies are there.
 ///
-/// The joint's own body is the solver's first, which makes its clockwise turns the positive ones.
+/// The joint's own body is the solver's first, which makes its clockwise turns the positive ones. A joint between two
+/// bodies that neither moves under forces holds nothing, but the solver would still work it out at every sub-step, so
+/// it is laid out from the poses as usual and handed over only once one of them does.
 class JointLink {
 public:
     JointLink(PhysicsWorld& world, Joint& owner);
@@ -17,8 +21,10 @@ public:
     ~JointLink();
 
     Joint& Owner() const { return _owner; }
-    /// Null while it holds nothing.
+    /// Null while it holds nothing, also while it waits for one of its bodies to move under forces.
     b2Joint* Built() const { return _joint; }
+    /// Of a hinge, in radians.
+    float Angle() const;
 
     /// Builds the joint if it is missing or out of date.
     void Update(bool retune);
@@ -35,7 +41,11 @@ public:
         definition.localAnchorA = _ends[0].anchor;
         definition.localAnchorB = _ends[1].anchor;
         if constexpr (requires { definition.referenceAngle; }) definition.referenceAngle = _restAngle;
-        Add(definition);
+        definition.bodyA = _ends[0].body;
+        definition.bodyB = _ends[1].body;
+        definition.collideConnected = _owner._collideConnected;
+        definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+        _make = [this, definition] { return Make(definition); };
     }
 
 private:
@@ -48,12 +58,16 @@ private:
     };
 
     End EndAt(const BodyLink* link, Vec2 anchor) const;
-    void Add(b2JointDef& definition);
+    /// Hands the joint laid out last to the solver once it can hold something.
+    void Hand(bool retune);
+    b2Joint* Make(const b2JointDef& definition);
 
     PhysicsWorld& _world;
     Joint& _owner;
     Ref<Rigidbody> _ownBody;
     b2Joint* _joint = nullptr;
+    /// Makes the joint laid out last, until it is made.
+    std::function<b2Joint*()> _make;
     End _ends[2];
     /// In radians, between the bodies.
     float _restAngle = 0;
