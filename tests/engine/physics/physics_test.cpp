@@ -242,6 +242,22 @@ TEST_F(PhysicsTest, AHingeMotorTurnsClockwiseUpToItsLimit) {
     EXPECT_NEAR(Find<HingeJoint>("A").Angle(), 90, 2);
 }
 
+TEST_F(PhysicsTest, AJointBetweenStillBodiesHoldsTheirFirstPosesOnceOneFalls) {
+    Place(R"({name: Hook, Rigidbody: {type: Kinematic}},
+             {name: Bob, at: [1, 0], angle: 30, Rigidbody: {type: Kinematic}, HingeJoint: {connectedBody: Hook}})");
+    Steps(1);
+    // Moved while neither falls; the joints keep the place and turn that they were laid out with.
+    Body("Bob").MovePosition({3, 0});
+    Find("Bob").SetAngle(50);
+    Steps(1);
+    EXPECT_NEAR(Find<HingeJoint>("Bob").Angle(), -20, 0.1);
+
+    Body("Bob").SetType(BodyType::Dynamic);
+    Body("Bob").SetVelocity({});
+    Steps(150);
+    EXPECT_AT(Body("Bob").Position(), 1, 0, 0.02);
+}
+
 TEST_F(PhysicsTest, JointsHoldStretchBreakAndLetGo) {
     Place(R"({name: Hook, at: [0, 1], Rigidbody: {type: Kinematic}},
              {name: Pin, Rigidbody: {}, DistanceJoint: {connectedBody: Hook, autoDistance: false, distance: 0}},
