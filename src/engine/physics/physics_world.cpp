@@ -23,7 +23,6 @@ int SubStepsFor(const b2World& solver) {
 /// would pass, so the step finds the contact without a sweep.
 float HalfThickness(const b2Fixture& fixture) {
     const b2Shape& shape = *fixture.GetShape();
-    if (shape.GetType() == b2Shape::e_circle) return shape.m_radius;
     if (shape.GetType() != b2Shape::e_polygon) return shape.m_radius;
     const auto& polygon = static_cast<const b2PolygonShape&>(shape);
     float inner = b2_maxFloat;
@@ -32,41 +31,33 @@ float HalfThickness(const b2Fixture& fixture) {
     return inner + polygon.m_radius;
 }
 
-/// Calls `visit` with each shape of an awake body of one type and the distance that its farthest point may move in a
-/// sub-step.
-template <class Visit>
-void ForEachMove(const b2World& solver, b2BodyType type, float subStep, Visit visit) {
-    for (const b2Body* body = solver.GetBodyList(); body; body = body->GetNext()) {
-        if (body->GetType() != type || !body->IsAwake() || !body->IsEnabled()) continue;
-        const b2Vec2 center = body->GetWorldCenter();
-        const float speed = body->GetLinearVelocity().Length();
-        const float turn = std::abs(body->GetAngularVelocity());
-        for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-            if (fixture->IsSensor()) continue;
-            const b2AABB& box = fixture->GetAABB(0);
-            const b2Vec2 reach = b2Max(b2Abs(box.upperBound - center), b2Abs(box.lowerBound - center));
-            visit(*fixture, (speed + turn * reach.Length()) * subStep);
-        }
-    }
-}
-
 /// Whether some body may pass through another in one sub-step without ever overlapping it, which only a sweep finds.
 /// Two shapes that close in by less than half their half thicknesses together overlap at the end of the sub-step in
 /// which they meet, before either is halfway through. Sweeping every near pair in each sub-step costs more than all
 /// the joints of a strand, and moves are short after the split into sub-steps, so most sub-steps go without.
 bool MayStepOver(const b2World& solver, float subStep) {
-    // The solver sweeps moving bodies against still ones and against kinematic ones, whose moves add up.
-    bool mayPass = false;
+    // The solver sweeps falling bodies against still ones and against kinematic ones, whose moves add up: each shape's
+    // move beyond half its half thickness must be covered by what the falling shapes leave spare.
     float leastSpare = b2_maxFloat;
-    ForEachMove(solver, b2_dynamicBody, subStep, [&](const b2Fixture& fixture, float move) {
-        const float spare = HalfThickness(fixture) / 2 - move;
-        mayPass = mayPass || spare < 0;
-        leastSpare = std::min(leastSpare, spare);
-    });
-    ForEachMove(solver, b2_kinematicBody, subStep, [&](const b2Fixture& fixture, float move) {
-        mayPass = mayPass || move > HalfThickness(fixture) / 2 + leastSpare;
-    });
-    return mayPass;
+    float mostKinematicExcess = -b2_maxFloat;
+    for (const b2Body* body = solver.GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) continue;
+        const b2Vec2 center = body->GetWorldCenter();
+        const float speed = body->GetLinearVelocity().Length();
+        const float turn = std::abs(body->GetAngularVelocity());
+        for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            if (fixture->IsSensor()) continue;
+            // Of its farthest point.
+            const b2AABB& box = fixture->GetAABB(0);
+            const b2Vec2 reach = b2Max(b2Abs(box.upperBound - center), b2Abs(box.lowerBound - center));
+            const float excess = (speed + turn * reach.Length()) * subStep - HalfThickness(*fixture) / 2;
+            if (body->GetType() == b2_dynamicBody)
+                leastSpare = std::min(leastSpare, -excess);
+            else
+                mostKinematicExcess = std::max(mostKinematicExcess, excess);
+        }
+    }
+    return leastSpare < 0 || mostKinematicExcess > leastSpare;
 }
 
 PerRun<std::unique_ptr<PhysicsWorld>> current;

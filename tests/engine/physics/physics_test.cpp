@@ -165,24 +165,24 @@ TEST_F(PhysicsTest, NothingFastPassesThroughSomethingThin) {
     // Each moves far more than its own thickness in a sub-step, so only a sweep finds the meeting.
     const struct {
         const char* objects;
-        const char* mover;
+        float leastX;
     } cases[] = {
         {"{EdgeCollider: {points: [[-5, 0], [5, 0]]}},"
          "{name: A, at: [0, 1], Rigidbody: {gravityScale: 0, velocity: [0, -150]}, CircleCollider: {radius: 0.05}}",
-         "A"},
+         -0.1f},
+        // Pushed on ahead of the blade.
         {"{name: A, at: [0, 0.06], Rigidbody: {gravityScale: 0}, CircleCollider: {radius: 0.05}},"
          "{name: Blade, at: [-3.1, 0], Rigidbody: {type: Kinematic, velocity: [150, 0]},"
          " BoxCollider: {size: [0.02, 1]}}",
-         "Blade"},
+         0.5f},
     };
     for (const auto& each : cases) {
+        SCOPED_TRACE(each.objects);
         Restart();
         Place(each.objects);
         Steps(5);
-        EXPECT_GT(Body("A").Position().y, 0) << each.mover;
-        if (std::string_view(each.mover) == "Blade") {
-            EXPECT_GT(Body("A").Position().x, 0.5f);
-        }
+        EXPECT_GT(Body("A").Position().y, 0);
+        EXPECT_GT(Body("A").Position().x, each.leastX);
     }
 }
 
