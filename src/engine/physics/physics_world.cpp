@@ -31,33 +31,58 @@ float HalfThickness(const b2Fixture& fixture) {
     return inner + polygon.m_radius;
 }
 
+/// What the shapes of a body leave spare in a sub-step: the least, over its shapes, of half the half thickness less
+/// the move of the farthest point.
+float SpareOf(const b2Body& body, float subStep) {
+    const b2Vec2 center = body.GetWorldCenter();
+    const float speed = body.GetLinearVelocity().Length();
+    const float turn = std::abs(body.GetAngularVelocity());
+    float spare = b2_maxFloat;
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        if (fixture->IsSensor()) continue;
+        const b2AABB& box = fixture->GetAABB(0);
+        const b2Vec2 reach = b2Max(b2Abs(box.upperBound - center), b2Abs(box.lowerBound - center));
+        spare = std::min(spare, HalfThickness(*fixture) / 2 - (speed + turn * reach.Length()) * subStep);
+    }
+    return spare;
+}
+
+/// The least spare of the still shapes, which keep it through every sub-step of a step.
+float StillSpare(const b2World& solver) {
+    float spare = b2_maxFloat;
+    for (const b2Body* body = solver.GetBodyList(); body; body = body->GetNext())
+        if (body->GetType() == b2_staticBody && body->IsEnabled()) spare = std::min(spare, SpareOf(*body, 0));
+    return spare;
+}
+
 /// Whether some body may pass through another in one sub-step without ever overlapping it, which only a sweep finds.
 /// Two shapes that close in by less than half their half thicknesses together overlap at the end of the sub-step in
-/// which they meet, before either is halfway through. Sweeping every near pair in each sub-step costs more than all
-/// the joints of a strand, and moves are short after the split into sub-steps, so most sub-steps go without.
-bool MayStepOver(const b2World& solver, float subStep) {
-    // The solver sweeps falling bodies against still ones and against kinematic ones, whose moves add up: each shape's
-    // move beyond half its half thickness must be covered by what the falling shapes leave spare.
-    float leastSpare = b2_maxFloat;
-    float mostKinematicExcess = -b2_maxFloat;
+/// which they meet, before either is halfway through: a pair needs a sweep only when their spares add up to less than
+/// nothing. Sweeping every near pair in each sub-step costs more than all the joints of a strand, and moves are short
+/// after the split into sub-steps, so most sub-steps go without.
+bool MayStepOver(const b2World& solver, float subStep, float stillSpare) {
+    // The solver sweeps every pair of bodies that can touch but two falling ones that are not bullets: falling
+    // against still, kinematic and bullet bodies, and bullets against still, kinematic and other bullet bodies too.
+    // The least spare of each kind, and of a second bullet body, give the least sum of any pair.
+    float falling = b2_maxFloat;
+    float kinematic = b2_maxFloat;
+    float bullet = b2_maxFloat;
+    float nextBullet = b2_maxFloat;
     for (const b2Body* body = solver.GetBodyList(); body; body = body->GetNext()) {
-        if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) continue;
-        const b2Vec2 center = body->GetWorldCenter();
-        const float speed = body->GetLinearVelocity().Length();
-        const float turn = std::abs(body->GetAngularVelocity());
-        for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-            if (fixture->IsSensor()) continue;
-            // Of its farthest point.
-            const b2AABB& box = fixture->GetAABB(0);
-            const b2Vec2 reach = b2Max(b2Abs(box.upperBound - center), b2Abs(box.lowerBound - center));
-            const float excess = (speed + turn * reach.Length()) * subStep - HalfThickness(*fixture) / 2;
-            if (body->GetType() == b2_dynamicBody)
-                leastSpare = std::min(leastSpare, -excess);
-            else
-                mostKinematicExcess = std::max(mostKinematicExcess, excess);
+        if (body->GetType() == b2_staticBody || !body->IsEnabled()) continue;
+        // A sleeping body has no velocity: it keeps its whole spare, and may still be struck.
+        const float spare = SpareOf(*body, subStep);
+        if (body->GetType() == b2_kinematicBody) {
+            kinematic = std::min(kinematic, spare);
+        } else if (!body->IsBullet()) {
+            falling = std::min(falling, spare);
+        } else {
+            nextBullet = std::min(nextBullet, std::max(bullet, spare));
+            bullet = std::min(bullet, spare);
         }
     }
-    return leastSpare < 0 || mostKinematicExcess > leastSpare;
+    return falling + std::min({stillSpare, kinematic, bullet}) < 0 ||
+           bullet + std::min({stillSpare, kinematic, nextBullet}) < 0;
 }
 
 PerRun<std::unique_ptr<PhysicsWorld>> current;
@@ -151,8 +176,9 @@ void PhysicsWorld::Step() {
     std::vector<Ref<Joint>> broken;
     const int subSteps = SubStepsFor(_solver);
     const float subStep = Time::FixedStep() / float(subSteps);
+    const float stillSpare = StillSpare(_solver);
     for (int i = 0; i < subSteps; ++i) {
-        _solver.SetContinuousPhysics(MayStepOver(_solver, subStep));
+        _solver.SetContinuousPhysics(MayStepOver(_solver, subStep, stillSpare));
         _solver.Step(subStep, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
         SampleTriggers();
         for (const auto& joint : _joints)

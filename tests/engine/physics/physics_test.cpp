@@ -175,6 +175,11 @@ TEST_F(PhysicsTest, NothingFastPassesThroughSomethingThin) {
          "{name: Blade, at: [-3.1, 0], Rigidbody: {type: Kinematic, velocity: [150, 0]},"
          " BoxCollider: {size: [0.02, 1]}}",
          0.5f},
+        // A bullet is swept against bodies that fall, not only against still ones.
+        {"{name: A, at: [0, 0.06], Rigidbody: {gravityScale: 0}, CircleCollider: {radius: 0.02}},"
+         "{name: Blade, at: [-3.1, 0], Rigidbody: {gravityScale: 0, bullet: true, mass: 1000, velocity: [400, 0]},"
+         " BoxCollider: {size: [0.01, 1]}}",
+         0.5f},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.objects);
