@@ -44,6 +44,12 @@ CLI::App& AddLevelVerb(CLI::App& app, const std::string& name, const std::string
             std::map<std::string, Mode>{{"main", Mode::Normal}, {"hard", Mode::Hard}, {"draw", Mode::ILoveVermel}}));
     verb.add_option("--player", play.isIdle)
         ->transform(CLI::CheckedTransformer(std::map<std::string, bool>{{"bot", false}, {"idle", true}}));
+    verb.add_option("--stroke", play.stroke, "What the draw mode's bot draws")
+        ->transform(
+            CLI::CheckedTransformer(std::map<std::string, Tracer::Stroke>{{"hint", Tracer::Stroke::Hint},
+                                                                          {"wobbly", Tracer::Stroke::WobblyHint},
+                                                                          {"across", Tracer::Stroke::AcrossHint},
+                                                                          {"tap", Tracer::Stroke::Tap}}));
     verb.add_option("--item", play.item)
         ->transform(CLI::CheckedTransformer(std::map<std::string, Item>{{"big", Item::Big}, {"slow", Item::Slow}}));
     verb.add_option("--skin", play.skin, "The cup's")->check(CLI::Range(1, 18));
