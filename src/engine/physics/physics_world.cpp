@@ -200,9 +200,12 @@ void PhysicsWorld::PrepareStep() {
     for (const auto& collider : _colliders) collider->belt = {};
     for (Effector* effector : _effectors) effector->Act();
 
+    // A disturbance wakes every body that physics moves. A kinematic one is woken by its own speed, set just below,
+    // or by whatever awake body touches it or is joined to it; left awake while still, it would be solved alone for
+    // as long as it takes to fall asleep again.
     const bool shouldWake = std::exchange(_isDisturbed, false);
     for (const auto& body : _bodies) {
-        if (shouldWake) body->Body().SetAwake(true);
+        if (shouldWake) body->Body().SetAwake(body->Body().GetType() != b2_kinematicBody);
         body->BeginStep();
     }
 }

@@ -211,12 +211,15 @@ TEST_F(PhysicsTest, ASleeperWakesWhenItsSurroundingsChange) {
         },
         [] { Find("Floor").SetActive(false); },
         [] { Find<AreaEffector>("Wind").SetForceMagnitude(20); },
+        // A still kinematic body sleeps through the changes above, and its own speed wakes it.
+        [] { Body("Pusher").SetVelocity({3, 0}); },
         [] { Find<SurfaceEffector>("Floor").SetSpeed(3); },
     };
     for (const auto& change : changes) {
         Place(R"({name: Floor, at: [0, -0.5], BoxCollider: {size: [40, 1]}, SurfaceEffector: {speed: 0}},
                  {name: Wind, BoxCollider: {size: [9, 9], trigger: true}, AreaEffector: {forceAngle: 90}},
-                 {name: A, at: [0, 0.5], Rigidbody: {}, BoxCollider: {}})");
+                 {name: A, at: [0, 0.5], Rigidbody: {}, BoxCollider: {}},
+                 {name: Pusher, at: [-1.05, 0.5], Rigidbody: {type: Kinematic}, BoxCollider: {}})");
         Steps(100);
         EXPECT_AT(Body("A").Position(), 0, 0.5, 0.02);
         change();
