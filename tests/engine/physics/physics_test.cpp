@@ -212,7 +212,9 @@ TEST_F(PhysicsTest, ASleeperWakesWhenItsSurroundingsChange) {
         [] { Find("Floor").SetActive(false); },
         [] { Find<AreaEffector>("Wind").SetForceMagnitude(20); },
         // A still kinematic body sleeps through the changes above, and its own speed wakes it.
-        [] { Body("Pusher").SetVelocity({3, 0}); },
+        [] {
+            Body("Pusher").SetVelocity({3, 0});
+        },
         [] { Find<SurfaceEffector>("Floor").SetSpeed(3); },
     };
     for (const auto& change : changes) {
