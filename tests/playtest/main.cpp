@@ -37,21 +37,15 @@ CLI::App& AddLevelVerb(CLI::App& app, const std::string& name, const std::string
     CLI::App& verb = *app.add_subcommand(name, description);
     LevelPlay& play = survey.play;
     AddSpan(verb, "--stages", survey.stages)->required();
-    // Each verb plays a span of seeds or a single one; either option names both, the single one being the first.
-    auto* seeds = verb.add_option_function<std::string>(
-        "--seeds",
-        [&survey](const std::string& text) {
-            survey.seeds = Span::Parse(text);
-            survey.play.setup.seed = std::uint64_t(survey.seeds.first);
-        },
-        "A-B");
+    // Each verb plays a span of seeds or a single one, the span's first: either option names both.
+    CLI::Option* seeds = AddSpan(verb, "--seeds", survey.seeds);
     verb.add_option_function<int>("--seed",
                                   [&survey](int seed) {
                                       survey.seeds = {seed, seed};
-                                      survey.play.setup.seed = std::uint64_t(seed);
                                   })
         ->check(CLI::NonNegativeNumber)
         ->excludes(seeds);
+    verb.parse_complete_callback([&survey] { survey.play.setup.seed = std::uint64_t(survey.seeds.first); });
     verb.add_option("--mode", play.mode)
         ->transform(CLI::CheckedTransformer(
             std::map<std::string, Mode>{{"main", Mode::Normal}, {"hard", Mode::Hard}, {"draw", Mode::ILoveVermel}}));
