@@ -1,10 +1,12 @@
 #include <fmt/core.h>
 
 #include "app/cache_data.h"
+#include "app/scene_navigator.h"
 #include "app/skin_data.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/scroll_view.h"
@@ -40,13 +42,16 @@ TEST_F(MenusTest, ANewModesButtonSlidesInOnceAndThenOnlySways) {
     }
 }
 
-TEST_F(MenusTest, TheDeveloperUnlocksStopEveryTweenAndThenSwayTheModeButtons) {
+TEST_F(MenusTest, TheDeveloperUnlocksStopEveryTweenAndThenSwayTheModeButtonsButLeaveTheLabel) {
     for (const auto& [operation, unlocked] : {std::pair{"UnlockStage99", 213}, {"Clear244Normal", 272}}) {
         Run("scene Title\nwait 0.1");
+        const auto label = [] { return FindObject("Unlocked")->Get<Label>()->Text(); };
+        const std::string shown = label();
         const Tween other = Tween::MoveXTo(*FindObject("Title"), 5, 10);
         Run(fmt::format("message Title {}\nwait 0.1", operation));
         EXPECT_FALSE(other.IsPlaying()) << operation;
         EXPECT_EQ(CommonDefine::GetUnlockedStage(), unlocked);
+        EXPECT_EQ(label(), shown) << operation;
         const float before = FindObject("HardMode")->Position().x;
         Run("wait 0.3");
         EXPECT_NE(FindObject("HardMode")->Position().x, before) << operation;
@@ -106,6 +111,37 @@ TEST_F(MenusTest, TheSkinsOpenAtTheRowOfTheCupInUseAndStayThereAcrossTheTabs) {
     }
     Run("tap StrandTab\nwait 0.1");
     EXPECT_FLOAT_EQ(scroll(), 1);
+}
+
+TEST_F(MenusTest, AMilestoneSkinTakesItsLockWhenTheScreenOpens) {
+    Run("scene Skin\nwait 0.1");
+    UserData::SetOwedSkinCylinder(12);
+    UserData::SetSkinCylinder(2);
+    Run("message Skin12 OnClick\nwait 0.1");
+    EXPECT_EQ(UserData::SkinCylinder(), 2);
+    const auto tellsHowToWin = [] { return FindObject("Skin12")->FindChild("HowToWin")->IsActiveSelf(); };
+    EXPECT_TRUE(tellsHowToWin());
+    Run("scene Skin\nwait 0.1\nmessage Skin12 OnClick\nwait 0.1");
+    EXPECT_EQ(UserData::SkinCylinder(), 12);
+    EXPECT_FALSE(tellsHowToWin());
+}
+
+TEST_F(MenusTest, TheSkinsBackButtonGoesByTheSceneThatCameBefore) {
+    for (const auto& [before, isOnTop] : {std::pair{"", true},
+                                          {"Game", true},
+                                          {"Result", true},
+                                          {"YVM_Result", true},
+                                          {"YVM_Game", true},
+                                          {"Title", false},
+                                          {"LevelSelect", false}}) {
+        Run("scene Result\nwait 0.5\ntap SkinTouched\nwait 0.2");
+        ASSERT_TRUE(Scenes::IsLoaded("Skin"));
+        SceneNavigator::Instance()->SetBeforeSceneName(before);
+        Run("tap BackButtonClick\nwait 0.2");
+        EXPECT_FALSE(Scenes::IsLoaded("Skin")) << before;
+        EXPECT_EQ(Scenes::IsLoaded("Result"), isOnTop) << before;
+        EXPECT_EQ(Scenes::IsLoaded("Title"), !isOnTop) << before;
+    }
 }
 
 TEST_F(MenusTest, ABoughtSkinIsWornInPlay) {
