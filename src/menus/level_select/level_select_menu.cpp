@@ -67,7 +67,8 @@ public:
     void OnCreated() override { _tableList = Object().Children(); }
 
     void OnStarted() override {
-        _currentTableNo = (CacheData::StageNo() - 1) / ButtonsInTable();
+        // A stage of the endless order lies beyond the last table, which would open on an empty page.
+        _currentTableNo = std::min(CacheData::StageNo() - 1, ProjectSetting::StageNum() - 1) / ButtonsInTable();
         Object().SetLocalPosition(GetMovePostion());
         _backTableButton->onClick.Add(this, [this] { MoveTable(false); });
         _nextTableButton->onClick.Add(this, [this] { MoveTable(true); });
