@@ -34,8 +34,10 @@ public:
     void OnClick() override { Device::Current().OpenUrl(googleURL); }
 
     void ShowHouseAds() {
+        // Switched off for good by the plugin: a later request must not bring the video back.
         if (UserData::ShouldHideHouseAds()) return;
         _video->SetActive(true);
+        // Asked before the start step has taken the player, there is none yet to play.
         if (videoPlayer) videoPlayer->Play();
     }
 

@@ -115,6 +115,7 @@ void GameManager::ShowLabelsOfLanguage() {
 
 void GameManager::GameStart() {
     const int level = PrepareLevelFile();
+    // Read after a missing endless block is made: read before, it is 0 and level file 40 would show the line.
     _gameOverLine->SetActive(level != LEVEL_WITHOUT_GAME_OVER_LINE);
     SceneNavigator::Instance()->AddScene(fmt::format("Stage{}", level));
     _isPlayingGame = true;

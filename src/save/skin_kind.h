@@ -12,7 +12,7 @@ constexpr int SkinCount(SkinKind kind) {
     return kind == SkinKind::Cylinder ? 18 : 12;
 }
 
-/// An id that names no skin stands for the default one.
+/// An id that names no skin, as a damaged store may hold, stands for the default one rather than leave nothing to draw.
 constexpr int KnownSkin(SkinKind kind, int id) {
     return id >= DEFAULT_SKIN && id <= SkinCount(kind) ? id : DEFAULT_SKIN;
 }

@@ -1,6 +1,7 @@
 #include "engine/core/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/tween/tween_components.h"
+#include "engine/ui/ui_root.h"
 #include "play/hud/game_ui_manager.h"
 #include "support/level_test.h"
 
@@ -53,24 +54,41 @@ TEST_F(LevelScreenTest, LosingFocusDrawsOneFrameWithThePausePanelOpen) {
     EXPECT_EQ(Time::Scale(), 0);
 }
 
-TEST_F(LevelScreenTest, TheDragLessonAndTheHintHideWhileThePausePanelIsOpen) {
+TEST_F(LevelScreenTest, TheDragLessonAndTheHintStayUpUnderThePausePanel) {
     Enter({.stage = 1});
     ReloadFrom("Title");
     player->Pass(1);
     const auto areShown = [] { return std::pair{IsShown("Finger"), IsShown("Hint")}; };
     ASSERT_EQ(areShown(), std::pair(true, true));
+    const auto canDismiss = [] {
+        return std::ranges::any_of(ReachableButtons(),
+                                   [](const auto& button) { return button->Object().Name() == "DismissHelp"; });
+    };
+    ASSERT_TRUE(canDismiss());
+    // Where the first thing drawn of the object, or of what lies under it, comes from the back.
+    const auto depth = [](std::string_view name, std::string_view parent = {}) {
+        const auto shown = UiRoot::AllShown();
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (const SceneObject* object = &shown[i].renderer->Object(); object; object = object->Parent().Get())
+                if (object->Name() == name && (parent.empty() || object->Parent()->Name() == parent)) return int(i);
+        return -1;
+    };
     int draws = 0;
     player->GetEngine().LeaveForBackground([&] {
         ++draws;
-        EXPECT_EQ(areShown(), std::pair(false, false));
+        EXPECT_EQ(areShown(), std::pair(true, true));
+        const int dimmer = depth("Dimmer", "PausePanel");
+        EXPECT_THAT((std::vector{depth("Finger"), depth("Hint")}),
+                    ::testing::Each(::testing::AllOf(::testing::Ge(0), ::testing::Lt(dimmer))));
     });
     EXPECT_EQ(draws, 1);
     player->GetEngine().SetInBackground(false);
+    EXPECT_FALSE(canDismiss());
     Tap("ResumeButton");
     player->Pass(0.5f);
     EXPECT_EQ(areShown(), std::pair(true, true));
-    Tap("PauseButton");
-    EXPECT_EQ(areShown(), std::pair(false, false));
+    Tap("DismissHelp");
+    EXPECT_FALSE(IsShown("Hint"));
 }
 
 TEST_F(LevelScreenTest, ResumingDoesNotReopenAnEndedLevel) {

@@ -1,10 +1,12 @@
 #include <fmt/core.h>
 
 #include "app/cache_data.h"
+#include "app/scene_navigator.h"
 #include "app/skin_data.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/scroll_view.h"
@@ -40,13 +42,16 @@ TEST_F(MenusTest, ANewModesButtonSlidesInOnceAndThenOnlySways) {
     }
 }
 
-TEST_F(MenusTest, TheDeveloperUnlocksStopEveryTweenAndThenSwayTheModeButtons) {
+TEST_F(MenusTest, TheDeveloperUnlocksStopEveryTweenAndThenSwayTheModeButtonsButLeaveTheLabel) {
     for (const auto& [operation, unlocked] : {std::pair{"UnlockStage99", 213}, {"Clear244Normal", 272}}) {
         Run("scene Title\nwait 0.1");
+        const auto label = [] { return FindObject("Unlocked")->Get<Label>()->Text(); };
+        const std::string shown = label();
         const Tween other = Tween::MoveXTo(*FindObject("Title"), 5, 10);
         Run(fmt::format("message Title {}\nwait 0.1", operation));
         EXPECT_FALSE(other.IsPlaying()) << operation;
         EXPECT_EQ(CommonDefine::GetUnlockedStage(), unlocked);
+        EXPECT_EQ(label(), shown) << operation;
         const float before = FindObject("HardMode")->Position().x;
         Run("wait 0.3");
         EXPECT_NE(FindObject("HardMode")->Position().x, before) << operation;
@@ -108,6 +113,37 @@ TEST_F(MenusTest, TheSkinsOpenAtTheRowOfTheCupInUseAndStayThereAcrossTheTabs) {
     EXPECT_FLOAT_EQ(scroll(), 1);
 }
 
+TEST_F(MenusTest, AMilestoneSkinTakesItsLockWhenTheScreenOpens) {
+    Run("scene Skin\nwait 0.1");
+    UserData::SetOwedSkinCylinder(12);
+    UserData::SetSkinCylinder(2);
+    Run("message Skin12 OnClick\nwait 0.1");
+    EXPECT_EQ(UserData::SkinCylinder(), 2);
+    const auto tellsHowToWin = [] { return FindObject("Skin12")->FindChild("HowToWin")->IsActiveSelf(); };
+    EXPECT_TRUE(tellsHowToWin());
+    Run("scene Skin\nwait 0.1\nmessage Skin12 OnClick\nwait 0.1");
+    EXPECT_EQ(UserData::SkinCylinder(), 12);
+    EXPECT_FALSE(tellsHowToWin());
+}
+
+TEST_F(MenusTest, TheSkinsBackButtonGoesByTheSceneThatCameBefore) {
+    for (const auto& [before, isOnTop] : {std::pair{"", true},
+                                          {"Game", true},
+                                          {"Result", true},
+                                          {"YVM_Result", true},
+                                          {"YVM_Game", true},
+                                          {"Title", false},
+                                          {"LevelSelect", false}}) {
+        Run("scene Result\nwait 0.5\ntap SkinTouched\nwait 0.2");
+        ASSERT_TRUE(Scenes::IsLoaded("Skin"));
+        SceneNavigator::Instance()->SetBeforeSceneName(before);
+        Run("tap BackButtonClick\nwait 0.2");
+        EXPECT_FALSE(Scenes::IsLoaded("Skin")) << before;
+        EXPECT_EQ(Scenes::IsLoaded("Result"), isOnTop) << before;
+        EXPECT_EQ(Scenes::IsLoaded("Title"), !isOnTop) << before;
+    }
+}
+
 TEST_F(MenusTest, ABoughtSkinIsWornInPlay) {
     UserData::SetCoin(1000);
     Run("tap Skins\ntap Skin3\ntap Back\ntap NormalTouched\nuntil Stage1\nwait 0.5");
@@ -132,8 +168,12 @@ TEST_F(MenusTest, ATrialCountsDownAndItsSkinComesOffForGood) {
 
 TEST_F(MenusTest, ThePagedMenuOpensAtTheCurrentStageAndStopsAtItsEnds) {
     UserData::SetHighScore(15);
-    Run("stage 272\nscene ModeSelect\nwait 0.1\nstate\nreject NextTable");
-    EXPECT_EQ(FindObject("Tables")->ChildCount(), 19);
+    for (const int stage : {272, 300}) {
+        Run(fmt::format("stage {}\nscene ModeSelect\nwait 0.1\nstate\nreject NextTable", stage));
+        EXPECT_EQ(FindObject("Tables")->ChildCount(), 19);
+        // The last table, which holds 271 and 272.
+        EXPECT_FLOAT_EQ(FindObject("Tables")->LocalPosition().x, -1200 * 18) << stage;
+    }
     Run("stage 16\nscene ModeSelect\nwait 0.1\nstate\nexpect 00016\nreject 00017\nexpect \"1500\"");
     Run("tap BackTable\nwait 0.4\nstate\nreject BackTable\ntap 00003\nuntil Stage3 1");
 }

@@ -238,6 +238,23 @@ TEST_F(ResultTest, TheRewardCaseOffersTheSkinWonAndThePanelCountsIt) {
     EXPECT_THAT(ShownTexts(), IsSupersetOf({"All clear!", "More coming soon!"}));
 }
 
+TEST_F(ResultTest, AContinueOnTheLastHardLevelPassesItOverWithoutNextAndLeavesThePanelAsItWas) {
+    CommonDefine::SetCurrentGameMode(Mode::Hard);
+    CommonDefine::SetNextHardSkin(7);
+    CommonDefine::SetUnlockedStageHard(213);
+    Visit(213, Outcome::Fail);
+    const auto panel = ShownTexts();
+    ASSERT_THAT(panel, Contains("6/7"));
+    player.Tap("HintTouched");
+    Watch("acceptContinueTouched");
+    EXPECT_EQ(CommonDefine::GetUnlockedStageHard(), 214);
+    EXPECT_TRUE(CommonDefine::IsShowHintForStage(213));
+    EXPECT_THAT(Buttons(), ElementsAre("Home", "Select", "Skins", "RouletteButton"));
+    EXPECT_THAT(ShownTexts(), Contains("6/7"));
+    EXPECT_THAT(ShownTexts(), Not(Contains("More coming soon!")));
+    EXPECT_THAT(ShownTexts(), Not(Contains("All clear!")));
+}
+
 TEST_F(ResultTest, ATrialButtonKeepsItsLastCupForACupWithoutPictures) {
     CommonDefine::SetCurrentRewardIndex(3);
     Visit(1, Outcome::Fail);

@@ -23,6 +23,7 @@ using Store = std::map<std::string, Prefs::Value>;
 /// A player who has cleared a level in each of the three modes, tried a skin, bought one and opened the hard mode.
 constexpr const char* A_RICH_SAVE = R"(until Title
 wait 1
+stage 91
 tap Levels
 wait 0.5
 tap Level91

@@ -33,6 +33,7 @@ constexpr float (*CURVES[])(float) = {
 
 float Eased(Ease ease, float t) {
     if (ease == Ease::Linear || t <= 0 || t >= 1) return Clamp01(t);
+    if (ease == Ease::SmoothStep) return t * t * (3 - 2 * t);
     const auto in = CURVES[(int(ease) - 1) / 3];
     switch ((int(ease) - 1) % 3) {
         case 0: return in(t);

@@ -16,6 +16,8 @@ enum class Ease {
     InBack, OutBack, InOutBack,
     InElastic, OutElastic, InOutElastic,
     InBounce, OutBounce, InOutBounce,
+    /// 3t² − 2t³: in and out, with a flat start and end.
+    SmoothStep,
 };
 // clang-format on
 

@@ -43,7 +43,6 @@ void TitleManager::UnlockUpTo(int stage) {
     CommonDefine::SetUnlockedStage(stage);
     CheckUnlockDrawMode();
     CheckUnlockHardMode();
-    ShowCurrentUnlock();
 }
 
 void TitleManager::ClearHardUpTo(int stage, int lastSkin) {

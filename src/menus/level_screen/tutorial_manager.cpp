@@ -38,14 +38,6 @@ public:
             Object().SetActive(false);
     }
 
-    /// The pause panel does not cover the whole screen, and a dimmed finger sticking out under it looks broken.
-    void OnLateFrame() override {
-        if (!_isTeachingDrag) return;
-        const auto ui = GameUIManager::Instance();
-        const auto panel = ui ? ui->PausePanel() : nullptr;
-        _stage1->SetActive(!(panel && panel->IsActive()));
-    }
-
     void ShowPopup() {
         _popupRewardCoin->SetActive(true);
         _btnShowPopup->SetActive(false);
@@ -72,7 +64,6 @@ private:
     }
 
     void TeachDrag() {
-        _isTeachingDrag = true;
         _stage1->SetActive(true);
         _stage4->SetActive(false);
         FallThroughCatcher::Instance()->onPress.Add(this, &TutorialManager::onPress);
@@ -99,7 +90,6 @@ private:
     Ref<SceneObject> _stage4;
     Ref<SceneObject> _popupRewardCoin;
     Ref<SceneObject> _btnShowPopup;
-    bool _isTeachingDrag = false;
 };
 REGISTER_COMPONENT(TutorialManager);
 

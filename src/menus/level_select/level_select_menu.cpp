@@ -67,13 +67,12 @@ public:
     void OnCreated() override { _tableList = Object().Children(); }
 
     void OnStarted() override {
-        _currentTableNo = (CacheData::StageNo() - 1) / ButtonsInTable();
+        // A stage of the endless order lies beyond the last table, which would open on an empty page.
+        _currentTableNo = std::min(CacheData::StageNo() - 1, ProjectSetting::StageNum() - 1) / ButtonsInTable();
+        Object().SetLocalPosition(GetMovePostion());
         _backTableButton->onClick.Add(this, [this] { MoveTable(false); });
         _nextTableButton->onClick.Add(this, [this] { MoveTable(true); });
         Recreate();
-        // An endless stage lies beyond the last table.
-        _currentTableNo = std::min(_currentTableNo, LastTableNo());
-        Object().SetLocalPosition(GetMovePostion());
         UpdateMoveTableButton();
     }
 
@@ -104,7 +103,7 @@ public:
 
     void MoveTable(bool isRight) {
         _currentTableNo = std::clamp(_currentTableNo + (isRight ? 1 : -1), 0, LastTableNo());
-        PositionTween::Begin(Object(), SLIDE_TIME, GetMovePostion())->ease = Ease::InOutSine;
+        PositionTween::Begin(Object(), SLIDE_TIME, GetMovePostion())->ease = Ease::SmoothStep;
         UpdateMoveTableButton();
     }
 

@@ -83,13 +83,16 @@ public:
         if (ClearsUpTo(LEVELS_COUNTED_FOR_ADS) >= CLEARS_BEFORE_ADS) ShowInterstitialSoon();
         ShowBanner(isClear || isSkipped);
         ShowButtons(isClear || isSkipped);
+        checkShowHint(isClear || isSkipped);
         CheckSkipStage();
         CoinChange(UserData::Coin());
         _rewardOffer->CheckShowButtonReward(_isHard ? CommonDefine::TotalStageHard : CommonDefine::TotalStage);
         if (!_isHard && (isClear || CommonDefine::IsShowHintForStage(_stage))) {
             CheckAddPopupInformHardMode();
             CheckAddPopupInformILoveVermel();
+            _btnRetrySmall->SetActive(false);
         }
+        _gridMenuBottom->Reposition();
         // The screens change scenes without a save, and a kill would lose this visit's progress.
         UserData::Save();
     }
@@ -138,7 +141,7 @@ private:
     bool HasNextStage() const { return !_isHard || _stage != CommonDefine::TotalStageHard; }
 
     void RecordClear() {
-        UnlockNextStage();
+        if (UnlockNextStage() && !HasNextStage()) _hardModeProcess->CheckShowTopFrameForHard();
         if (_isHard) {
             Invoke("CheckUnlockHardSkin", MILESTONE_DELAY);
         } else if (!CommonDefine::IsClearStage(_stage)) {
@@ -148,10 +151,11 @@ private:
         }
     }
 
-    void UnlockNextStage() {
-        if (_stage != (_isHard ? CommonDefine::GetUnlockedStageHard() : CommonDefine::GetUnlockedStage())) return;
+    /// Moves the mode's highest open level on when it was this one, and says whether it did.
+    bool UnlockNextStage() {
+        if (_stage != (_isHard ? CommonDefine::GetUnlockedStageHard() : CommonDefine::GetUnlockedStage())) return false;
         _isHard ? CommonDefine::SetUnlockedStageHard(_stage + 1) : CommonDefine::SetUnlockedStage(_stage + 1);
-        if (!HasNextStage()) _hardModeProcess->CheckShowTopFrameForHard();
+        return true;
     }
 
     /// A skip's flag is spent here, and the level passed over.
@@ -166,7 +170,6 @@ private:
         for (const auto& object : {_btnRetry, _btnHint, _sprRecommentHint}) object->SetActive(false);
         // Hard level 213 has no level after it, so a continue there offers no Next.
         _btnNext->SetActive(HasNextStage());
-        ShowComingSoon(!HasNextStage());
     }
 
     void ShowBanner(bool isPassed) {
@@ -182,11 +185,16 @@ private:
         const bool isAtEnd = isPassed && !HasNextStage();
         ShowComingSoon(isAtEnd);
         if (!isAtEnd) _buttonEntrance = Start(PopIn(isPassed ? _btnNext : _btnRetry));
-        _btnHint->SetActive(!isPassed);
-        _sprRecommentHint->SetActive(!isPassed);
-        _btnRetrySmall->SetActive(_isHard && isPassed);
+        if (!isPassed) _btnRetrySmall->SetActive(false);
         _btnSelect->SetActive(_isHard);
-        _gridMenuBottom->Reposition();
+    }
+
+    /// A level passed by a clear or a skip wants no hint, and can be played again from the bottom row.
+    void checkShowHint(bool isPassed) {
+        if (!isPassed) return;
+        _sprRecommentHint->SetActive(false);
+        _btnHint->SetActive(false);
+        _btnRetrySmall->SetActive(true);
     }
 
     /// The key counts from 1 and names the milestone to win next; those below it grant nothing again.

@@ -139,19 +139,26 @@ public:
         settings.Require("spriteSelected", _spriteSelected);
     }
 
+    void OnStarted() override {
+        _isUnlockSkin = IsOwedSkin(ID);
+        if (_isUnlockSkin) _lblInform->SetActive(false);
+    }
+
     void OnClick() override {
-        if (IsOwedSkin(ID)) PutOn();
+        if (_isUnlockSkin) PutOn();
     }
 
 private:
     void Refresh() override {
         _spriteSelected->SetActive(Skin() == ID);
-        _lblInform->SetActive(!IsOwedSkin(ID));
+        if (_isUnlockSkin) _lblInform->SetActive(false);
     }
 
     /// Tells how to win it.
     Ref<SceneObject> _lblInform;
     Ref<SceneObject> _spriteSelected;
+    /// Taken at start: only the result screen grants these skins.
+    bool _isUnlockSkin = false;
 };
 REGISTER_COMPONENT(SkinItemButtonHard);
 

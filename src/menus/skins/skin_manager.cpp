@@ -1,6 +1,7 @@
 #include "Scripts/Constants/AutoCreating/SceneName.h"
 #include "app/scene_navigator.h"
 #include "common/button_assistant.h"
+#include "common/string_extensions.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/scroll_view.h"
@@ -47,7 +48,15 @@ public:
 
     void SkinCylinderButtonClick() { ActiveSkinCylinder(true); }
     void SkinUdonButtonClick() { ActiveSkinCylinder(false); }
-    void BackButtonClick() { CloseMenuScene(SceneName::SKIN); }
+    /// Over a level or a result the screen was added on top and is unloaded; opened from the title it goes back there.
+    void BackButtonClick() {
+        const auto navigator = SceneNavigator::Instance();
+        if (StringExtensions::AnyEqual(navigator->BeforeSceneName(), {"", SceneName::GAME, SceneName::RESULT,
+                                                                      SceneName::YVM_RESULT, SceneName::YVM_GAME}))
+            navigator->UnloadScene(SceneName::SKIN);
+        else
+            navigator->MoveToScene(SceneName::TITLE);
+    }
     void CoinChange(int coin) { TextCoin->SetText(std::to_string(coin)); }
 
     /// Shows one of the lists; the scroll stays where it is.

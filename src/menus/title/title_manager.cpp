@@ -66,7 +66,7 @@ void TitleManager::Expose(Operations& operations) {
     operations.Add("HardTouched", this, &TitleManager::HardTouched);
     operations.Add("ButtonYVMTouched", this, &TitleManager::ButtonYVMTouched);
     operations.Add("EndlessModeTouched", this, &TitleManager::EndlessModeTouched);
-    operations.Add("ChooseMainMode", this, &TitleManager::ChooseMainMode);
+    operations.Add("SetNormalMode", this, &TitleManager::SetNormalMode);
     operations.Add("OnBtnMoreGamesClick", this, &TitleManager::OnBtnMoreGamesClick);
     ExposeDeveloperOperations(operations);
 }
@@ -107,6 +107,11 @@ void TitleManager::EndlessModeTouched() {
 
 void TitleManager::ChooseMainMode() {
     Choose(GameMode::Normal, CommonDefine::GetUnlockedStage());
+}
+
+void TitleManager::SetNormalMode() {
+    // After a hard-mode visit the list would otherwise start its levels in the hard mode.
+    CommonDefine::SetCurrentGameMode(GameMode::Normal);
 }
 
 void TitleManager::OnBtnMoreGamesClick() {

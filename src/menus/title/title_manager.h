@@ -19,12 +19,14 @@ public:
     void HardTouched();
     void ButtonYVMTouched();
     void EndlessModeTouched();
-    /// The level select keeps whatever mode was played last, so the button that opens it calls this first.
-    void ChooseMainMode();
+    /// The level select starts its levels in the mode played last, so the button that opens it calls this first.
+    void SetNormalMode();
     void OnBtnMoreGamesClick();
 
 private:
     struct Unlock;
+
+    void ChooseMainMode();
 
     void CheckShowNewText();
     void ShowCurrentUnlock();

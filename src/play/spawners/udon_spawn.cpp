@@ -101,6 +101,7 @@ void UdonSpawn::OnDrawSpwanRange(Marks& marks, Vec2 toleranceCenter, Vec2 tolera
 
 Rect ToleranceBox(Vec2 around, Vec2 min, Vec2 max) {
     constexpr float THINNEST = 0.1f;
+    // Centred where the strands really land: (max - |min|) / 2 strays from them once min is above 0.
     return Rect::Around(around + (min + max) / 2.f,
                         {std::max(max.x - min.x, THINNEST), std::max(max.y - min.y, THINNEST)});
 }

@@ -15,6 +15,15 @@ protected:
     SceneObject& thing = *SceneObject::Create("Thing");
 };
 
+TEST_F(TweenTest, TheSmoothStepStartsAndEndsFlatAndMeetsItsCubic) {
+    for (const float t : {0.f, 0.1f, 0.25f, 0.5f, 0.75f, 0.9f, 1.f})
+        EXPECT_NEAR(Eased(Ease::SmoothStep, t), 3 * t * t - 2 * t * t * t, 1e-6f) << t;
+    constexpr float STEP = 1e-3f;
+    EXPECT_LT(Eased(Ease::SmoothStep, STEP) / STEP, 0.01f);
+    EXPECT_LT((1 - Eased(Ease::SmoothStep, 1 - STEP)) / STEP, 0.01f);
+    EXPECT_GT(std::abs(Eased(Ease::SmoothStep, 0.25f) - Eased(Ease::InOutSine, 0.25f)), 0.009f);
+}
+
 TEST_F(TweenTest, EasesOutByDefaultAndOnlyUnscaledOnesRunThroughAPause) {
     Tween::MoveXTo(thing, 4, 1);
     Tween::MoveYTo(thing, 4, 1).With(Ease::Linear).Unscaled();
