@@ -71,5 +71,14 @@ TEST_F(FishTest, ASatedAngryFishEndsFacingLeftTiltedUpOrDown) {
     }
 }
 
+TEST_F(FishTest, AFishThatTurnsToAStrandOnItsLeftIsOnlyTurnedNotFlipped) {
+    Load(R"(objects:
+      - {use: Pieces/Fish/Fish, at: [2, 0]}
+      - {use: Udon/Prefabs/PlacedUdon, at: [-1.5, 0.7], with: {type: Kinematic}})");
+    Pass(2);
+    EXPECT_LT(Find("Fish").Right().x, -0.9f);
+    EXPECT_FALSE(Find<SpriteRenderer>("Fish").FlipY());
+}
+
 }  // namespace
 }  // namespace vermel

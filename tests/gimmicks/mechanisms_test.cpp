@@ -178,13 +178,17 @@ TEST_F(MechanismsTest, ABurstDrumKeepsNoColliderAndThrowsPlanksAndTanukiOpposite
 }
 
 TEST_F(MechanismsTest, AnErasedLineIsSolidAsItGrowsAndShrinksToAStub) {
+    // It goes through its listed points in their order, and past no other child.
     Load(R"(objects:
       - {name: Spawner, active: false, UdonSpawn: {}}
-      - {use: Pieces/Lines/ErasedLine, with: {spawner: Spawner}, children: [{at: [-2, 1]}, {at: [2, 1]}]})");
+      - use: Pieces/Lines/ErasedLine
+        with: {spawner: Spawner, points: [Start, End]}
+        children: [{name: End, at: [2, 1]}, {at: [0, -2]}, {name: Start, at: [-2, 1]}])");
     const auto edge = FindFirst<EdgeCollider>();
     Pass(2);
+    EXPECT_EQ(edge->Points().front(), Vec2(-2, 1.05f));
+    for (const Vec2& point : edge->Points()) EXPECT_FLOAT_EQ(point.y, 1.05f);
     EXPECT_NEAR(edge->Points().back().x, 1, 0.15f);
-    EXPECT_FLOAT_EQ(edge->Points().back().y, 1.05f);
     EXPECT_FALSE(FindObject("Spawner"));
 
     Pass(1.1f);
@@ -192,6 +196,13 @@ TEST_F(MechanismsTest, AnErasedLineIsSolidAsItGrowsAndShrinksToAStub) {
     Pass(4);
     EXPECT_EQ(edge->Points().size(), 2u);
     EXPECT_EQ(FindFirst<LineRenderer>()->Points().size(), 2u);
+
+    // Children left unnamed are no path by themselves.
+    Load(R"(objects:
+      - {name: Spawner, active: false, UdonSpawn: {}}
+      - {use: Pieces/Lines/ErasedLine, with: {spawner: Spawner}, children: [{at: [-2, 1]}, {at: [2, 1]}]})");
+    Pass(1.2f);
+    EXPECT_NE(TakeError(), "");
 }
 
 TEST_F(MechanismsTest, ASwitchedBeltRunsBackBrieflyAndThenBecomesAnEdge) {

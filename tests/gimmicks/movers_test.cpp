@@ -47,6 +47,55 @@ TEST_F(MoversTest, ARockingBowlSetsOutToItsOwnAngleOrToSeventyTheOtherWay) {
     EXPECT_EQ(setOut, (std::set<int>{-70, 115}));
 }
 
+TEST_F(MoversTest, AShellGameHidesItsCupsContentsPlaysItsPassesWithPausesBetweenSinksAndTips) {
+    Load(R"(objects:
+      - CupShuffler: {waitTime: 0.5, shuffleTime: 0.4, shuffleSpan: 0.3, shuffleCount: 3, angularVelocity: -300, downHeight: 1}
+        children:
+          - name: Tumbler
+            at: [1, 2]
+            Rigidbody: {}
+            children: [{UdonSpawn: {spawnDelayMin: 60, spawnDelayMax: 60}, children: [{name: Content}]}])");
+    SceneObject& cup = Find("Tumbler");
+    const auto shown = [] { return Find("Content").IsActive(); };
+    EXPECT_EQ(cup.Get<Rigidbody>()->Type(), BodyType::Kinematic);
+    Pass(0.45f);
+    EXPECT_TRUE(shown());
+    Pass(0.1f);
+    EXPECT_FALSE(shown());
+    // Three passes of 0.4 s with two pauses of 0.3 s: the cup, alone, stays put until it sinks at 2.3 s.
+    Pass(1.7f);
+    EXPECT_EQ(cup.Position(), Vec2(1, 2));
+    Pass(0.3f);
+    EXPECT_EQ(cup.Position(), Vec2(1, 1));
+    EXPECT_NE(cup.Angle(), 0);
+    Pass(0.7f);
+    EXPECT_EQ(cup.Angle(), 180);
+    EXPECT_EQ(cup.Get<Rigidbody>()->Type(), BodyType::Kinematic);
+    EXPECT_TRUE(shown());
+}
+
+TEST_F(MoversTest, ShellGameCupsSinkUntilTheFirstIsTheirDepthBelowWhereItBeganThePassThenStandBelowTheirGoals) {
+    bool sawSwap = false;
+    for (int play = 0; play < 12; ++play) {
+        Load(R"(objects:
+          - CupShuffler: {waitTime: 0.2, shuffleTime: 0.3, shuffleCount: 1, angularVelocity: -600, downHeight: 0.5}
+            children:
+              - {name: Low, at: [-1, 0], Rigidbody: {}}
+              - {name: High, at: [1, 2], Rigidbody: {}})");
+        SceneObject& first = Find("Low");
+        float lowest = first.Position().y;
+        for (int frame = 0; frame < 150; ++frame, Frames()) lowest = std::min(lowest, first.Position().y);
+        const bool isSwapped = first.Position().x > 0;
+        sawSwap |= isSwapped;
+        EXPECT_FLOAT_EQ(first.Position().y, isSwapped ? 1.5f : -0.5f);
+        EXPECT_FLOAT_EQ(Find("High").Position().y, isSwapped ? -0.5f : 1.5f);
+        // It began the pass at 0, so it sank to -0.5 even on its way to 2.
+        EXPECT_LT(lowest, -0.5f + 0.09f);
+        EXPECT_EQ(first.Angle(), 180);
+    }
+    EXPECT_TRUE(sawSwap);
+}
+
 TEST_F(MoversTest, AWalkerTurnsAtItsLineAndFacesBack) {
     Load(R"(objects:
       - name: Crab

@@ -1,4 +1,5 @@
 #include "common/fall_through_catcher.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "gimmicks/hazards/broken_pipe.h"
 #include "play/strand/udon.h"
@@ -67,6 +68,34 @@ TEST_F(ShowdownScriptsTest, OneAxeFewerThanDrawnIsThrownAndNoneAfterTheCupBreaks
         EXPECT_EQ(axes, breaksCup ? 0 : 2);
         EXPECT_EQ(hasStrand, !breaksCup);
     }
+}
+
+TEST_F(ShowdownScriptsTest, AKnifeStuckInTheChoppingBoardRidesItAsItSlidesAndTurns) {
+    Begin(R"(
+  - StageKnifeHit: {choppingBoard: ChoppingBoard, tween: ChoppingBoard, listKnife: [Dagger]}
+  - name: ChoppingBoard
+    at: [1.5, 3]
+    CircleCollider: {radius: 1.1, trigger: true}
+    PositionTween: {enabled: false, from: [1.5, 3], to: [-1.5, 3], duration: 2, style: PingPong}
+  - {use: Udon/Prefabs/PlacedUdon, at: [1.5, 3], with: {type: Kinematic, path: [[0, 0.7], [0, -0.7]]}}
+  - use: Pieces/Hazards/ReadyKnife
+    name: Dagger
+    at: [1.5, 0]
+    Rigidbody: {velocity: [0, 6]}
+    StageKnifeHit_Knife: {stageKnifeHit: StageKnifeHit})");
+    player->Pass(1.2f);  // It has stuck, and the board has begun to move.
+    SceneObject& board = Find("ChoppingBoard");
+    SceneObject& knife = Find("Dagger");
+    ASSERT_EQ(knife.Parent().Get(), &board);
+    EXPECT_FALSE(knife.Get<BoxCollider>()->IsEnabled());
+    const Vec2 stuckAt = knife.LocalPosition();
+    const Vec2 boardAt = board.Position();
+    const float boardAngle = board.Angle();
+    player->Pass(1.5f);
+    EXPECT_GT(Length(board.Position() - boardAt), 1);
+    EXPECT_NE(board.Angle(), boardAngle);
+    EXPECT_NEAR(Length(knife.LocalPosition() - stuckAt), 0, 0.01f);
+    EXPECT_NEAR(Length(knife.Position() - board.ToWorld(stuckAt)), 0, 0.01f);
 }
 
 TEST_F(ShowdownScriptsTest, EachGunShootsOneOfTwoStrandsWithoutEndingTheLevel) {

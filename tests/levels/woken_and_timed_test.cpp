@@ -1,4 +1,5 @@
 #include "engine/physics/rigidbody.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/prefs.h"
 #include "play/strand/udon.h"
 #include "support/custom_level_test.h"
@@ -57,6 +58,33 @@ TEST_F(WokenAndTimedTest, TheZigZagLineDeletesARealStrandWithoutEndingTheLevel) 
     EXPECT_FALSE(FindFirst<Udon>());
     EXPECT_TRUE(FindObject("Bar") && Find("Bar").IsActive());
     EXPECT_EQ(Outcome(), std::nullopt);
+}
+
+TEST_F(WokenAndTimedTest, FallingLedgesBeginAfterTheirWaitUnlessTheLevelHasEndedMeanwhile) {
+    for (const bool endsFirst : {false, true}) {
+        Open(R"(objects:
+  - PolygonCollider: {trigger: true, points: [[-9, -3.75], [9, -3.75], [9, -7], [-9, -7]]}
+    StageToge: {shortPrefaps: Cactus, longPrefaps: Carpet, leftPos: [-2.4, 0], rightPos: [2.4, 0],
+                udonSpawnLeft: Left, udonSpawnRight: Right, leftEffector: LeftWind, rightEffector: RightWind}
+  - {name: Cactus, SpriteRenderer: {sprite: Pieces/Rigs/Cactus}}
+  - {name: Carpet, SpriteRenderer: {sprite: Pieces/Rigs/Carpet}, BoxCollider: {size: [2.2, 0.28]}}
+  - {name: Left}
+  - {name: Right}
+  - {name: LeftWind}
+  - {name: RightWind})");
+        const auto dropped = [] {
+            return std::ranges::count_if(FindAll<SpriteRenderer>(), [](const auto& ledge) {
+                const SceneObject& object = ledge->Object();
+                return (object.Name() == "Long" || object.Name() == "Short") && object.Position().y < 10;
+            });
+        };
+        player->Pass(1);
+        if (endsFirst) GameManager::Instance()->GameEnd(false);
+        player->Pass(0.45f);
+        EXPECT_EQ(dropped(), 0);
+        player->Pass(0.1f);
+        EXPECT_EQ(dropped(), endsFirst ? 0 : 1) << endsFirst;
+    }
 }
 
 }  // namespace

@@ -85,6 +85,8 @@ REGISTER_COMPONENT(Cup);
 /// The shell game: hides what its child cups hold, swaps them about, lowers them and tips them out.
 class CupShuffler : public PausingObject {
 public:
+    enum class State { WaitStart, WaitShuffle, Shuffle, Up, Rotate, End };
+
     void Describe(Settings& settings) override {
         settings.Add("waitTime", _waitTime);
         settings.Add("shuffleTime", _shuffleTime);
@@ -97,67 +99,82 @@ public:
     void OnCreated() override {
         _cupList = Object().Children();
         for (const auto& cup : _cupList) {
+            _startPointList.push_back(cup->Position());
             _goalPointList.push_back(cup->Position());
             cup->Get<Rigidbody>()->SetType(BodyType::Kinematic);
         }
     }
 
-    void OnStarted() override {
-        PausingObject::OnStarted();
-        Start(Play());
+    void OnFrame() override {
+        if (_isPausing) return;
+        switch (_state) {
+            case State::WaitStart:
+            case State::WaitShuffle: WaitStep(); break;
+            case State::Shuffle: ShuffleStep(); break;
+            case State::Up: SinkStep(); break;
+            case State::Rotate: TipStep(); break;
+            case State::End: break;
+        }
     }
 
 private:
     static constexpr float SINK_SPEED = 5;
 
-    Routine Play() {
-        co_await Rest(_waitTime);
-        ShowContents(false);
-        for (int pass = 0; pass < _shuffleCount; ++pass) {
-            if (pass > 0) co_await Rest(_shuffleSpan);
-            co_await Shuffle();
+    void WaitStep() {
+        if ((_waitTime -= Time::Delta()) > 0) return;
+        if (_state == State::WaitStart) ShowContents(false);
+        if (_shuffleCount <= 0) {
+            _state = State::Rotate;
+            return;
         }
-        if (_shuffleCount > 0 && _downHeight != 0) co_await Sink();
-        co_await Tip();
-        ShowContents(true);
-    }
-
-    Routine NextPlayingFrame() {
-        do co_await Seconds(0);
-        while (_isPausing);
-    }
-
-    Routine Rest(float seconds) {
-        for (; seconds > 0; seconds -= Time::Delta()) co_await NextPlayingFrame();
-    }
-
-    Routine Shuffle() {
-        for (Vec2& goal : _goalPointList) std::swap(goal, _goalPointList[Random::Index(_goalPointList)]);
-        for (float left = _shuffleTime; left > 0;) {
-            co_await NextPlayingFrame();
-            left = std::max(0.f, left - Time::Delta());
-            for (std::size_t i = 0; i < _cupList.size(); ++i)
-                _cupList[i]->SetPosition(Lerp(_goalPointList[i], _cupList[i]->Position(), left / _shuffleTime));
+        for (std::size_t i = 0; i < _cupList.size(); ++i) {
+            std::swap(_goalPointList[i], _goalPointList[Random::Index(_goalPointList)]);
+            _startPointList[i] = _cupList[i]->Position();
         }
+        _shuffleLimit = _shuffleTime;
+        --_shuffleCount;
+        _state = State::Shuffle;
+    }
+
+    /// Each cup goes a share of the way that is left, so it speeds up as the pass ends.
+    void ShuffleStep() {
+        _shuffleLimit = std::max(0.f, _shuffleLimit - Time::Delta());
+        const float left = _shuffleTime > 0 ? _shuffleLimit / _shuffleTime : 0;
+        for (std::size_t i = 0; i < _cupList.size(); ++i)
+            _cupList[i]->SetPosition(Lerp(_goalPointList[i], _cupList[i]->Position(), left));
+        if (_shuffleLimit > 0) return;
+
         PlaceBelowGoals(0);
+        if (_shuffleCount > 0) {
+            _waitTime = _shuffleSpan;
+            _state = State::WaitShuffle;
+        } else {
+            _state = _downHeight != 0 ? State::Up : State::Rotate;
+        }
     }
 
-    Routine Sink() {
-        for (float depth = 0; depth < _downHeight; depth += SINK_SPEED * Time::Delta()) {
-            PlaceBelowGoals(depth);
-            co_await NextPlayingFrame();
-        }
+    /// Sinks until the first cup is `_downHeight` below where it began the last pass.
+    void SinkStep() {
+        for (const auto& cup : _cupList) cup->Move({0, -SINK_SPEED * Time::Delta()});
+        if (!_cupList.empty() && _startPointList[0].y - _cupList[0]->Position().y < _downHeight) return;
         PlaceBelowGoals(_downHeight);
+        _state = State::Rotate;
     }
 
-    Routine Tip() {
+    void TipStep() {
+        bool isTipped = false;
         for (const auto& cup : _cupList) {
-            cup->Get<Rigidbody>()->SetConstraints(ONLY_TURNING);
-            cup->Get<Rigidbody>()->SetAngularVelocity(_angularVelocity);
+            const auto body = cup->Get<Rigidbody>();
+            body->SetConstraints(ONLY_TURNING);
+            if (HasTipped(*cup))
+                isTipped = true;
+            else
+                body->SetAngularVelocity(_angularVelocity);
         }
-        while (std::ranges::none_of(_cupList, [](const auto& cup) { return HasTipped(*cup); }))
-            co_await NextPlayingFrame();
+        if (!isTipped) return;
+        _state = State::End;
         for (const auto& cup : _cupList) HoldUpsideDown(*cup->Get<Rigidbody>());
+        ShowContents(true);
     }
 
     void PlaceBelowGoals(float depth) {
@@ -171,11 +188,14 @@ private:
     }
 
     std::vector<Ref<SceneObject>> _cupList;
+    State _state = State::WaitStart;
+    std::vector<Vec2> _startPointList;  // Where the cups began the last pass.
     std::vector<Vec2> _goalPointList;
     float _waitTime = 2;
     float _shuffleTime = 0;
+    float _shuffleLimit = 0;  // Seconds left in the pass.
     float _shuffleSpan = 0;
-    int _shuffleCount = 0;
+    int _shuffleCount = 0;  // Passes still to play.
     float _angularVelocity = 0;
     float _downHeight = 0;
 };

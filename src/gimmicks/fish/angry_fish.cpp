@@ -36,6 +36,12 @@ public:
             Hunt(Time::Delta());
     }
 
+    void OnLateFrame() override {
+        HuntingFish::OnLateFrame();
+        // Belly down, whichever way it faces.
+        if (const auto picture = Object().GetInChildren<SpriteRenderer>()) picture->SetFlipY(Object().Right().x < 0);
+    }
+
     void OnTriggerEnter(Collider& other) override {
         const auto strand = GetUdon(other.Object());
         if (_isFirstTouched || _udon || !strand) return;

@@ -1,6 +1,5 @@
 #include "gimmicks/fish/hunting_fish.h"
 
-#include "engine/render/sprite_renderer.h"
 #include "play/strand/udon.h"
 
 namespace vermel {
@@ -62,9 +61,6 @@ void HuntingFish::OnLateFrame() {
     if (inTank.x != position.x) _velocity.x = 0;
     if (inTank.y != position.y) _velocity.y = 0;
     if (inTank != position) Object().SetPosition(inTank);
-
-    // Belly down, whichever way it faces.
-    if (const auto picture = Object().GetInChildren<SpriteRenderer>()) picture->SetFlipY(Object().Right().x < 0);
 }
 
 }  // namespace vermel

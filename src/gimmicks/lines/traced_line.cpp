@@ -27,7 +27,6 @@ void TracedLine::FindListPoints() {
 }
 
 Tween TracedLine::Trace(SceneObject& pen, float seconds) {
-    if (_listPoints.empty()) FindListPoints();
     std::vector<Vec2> points;
     for (const auto& point : _listPoints) points.push_back(point->Position());
     _pen = pen;

@@ -12,7 +12,7 @@ public:
     void Describe(Settings& settings) override;
     void OnFrame() override;
 
-    /// Takes the children that a file left unnamed as the points.
+    /// For authoring: takes the children that a file left unnamed as the points. Play goes through the listed ones.
     void FindListPoints();
 
 protected:

@@ -30,7 +30,6 @@ public:
 
         _onMoveEnd.Run();
         ChooseNextPoint();
-        _previousPoint = position;  // A body gets there only with the next step.
         _waitLimit = _waitTime;
     }
 

@@ -109,9 +109,7 @@ public:
         if (!other.Object().NameContains("Chopping")) return;
         Object().SetParent(other.Object());
         Get<BoxCollider>()->SetEnabled(false);
-        // A dynamic body would stay behind as the board moves on.
         Get<Rigidbody>()->SetVelocity({});
-        Get<Rigidbody>()->SetType(BodyType::Kinematic);
         _stageKnifeHit->Hit();
     }
 

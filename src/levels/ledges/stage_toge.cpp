@@ -35,8 +35,7 @@ public:
         for (const auto& object : {_udonSpawnLeft, _udonSpawnRight, _longPrefaps, _shortPrefaps})
             object->SetActive(false);
         _timeToActiveUdon = Random::Range(6, 9);
-        // A level that has already ended is not set going.
-        After(SECONDS_BEFORE_START, [this] { _shoulUpdate = !GameManager::Instance()->Outcome(); });
+        Start(StartActiveStage(SECONDS_BEFORE_START));
         GameManager::Instance()->OnGameEnd.Add(this, &StageToge::onGameEnd);
         PrepareColumn();
     }
@@ -78,6 +77,14 @@ private:
     static constexpr float ENTRY_HEIGHT = 7;
     static constexpr float TILT = 15;
     static constexpr int SOLID_LONG_LEDGES = 4;
+
+    Routine StartActiveStage(float seconds) {
+        co_await Seconds(seconds);
+        _countTime = 3;  // Past the first interval, so that the first ledge comes at once.
+        _mockCountTime = 1;
+        // A level that has already ended is not set going.
+        _shoulUpdate = !GameManager::Instance()->Outcome();
+    }
 
     Routine FindDrag() {
         co_await EndOfFrame();
@@ -153,8 +160,8 @@ private:
     std::vector<Ref<SceneObject>> _listToge;
     bool _shoulUpdate = false;
     int _timeToActiveUdon = 0;  // Long ledges up to and including the strand's.
-    float _countTime = 3;       // Past the first interval, so that the first ledge comes at once.
-    float _mockCountTime = 1;
+    float _countTime = 0;
+    float _mockCountTime = 0;
     Ref<Udon> _udon;
     Ref<PolygonCollider> _boxCollider;
     Ref<DragObject> _dragObj;
