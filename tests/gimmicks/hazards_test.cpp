@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "gimmicks/hazards/broken_pipe.h"
 #include "play/spawners/udon_shooter.h"
 #include "support/engine_test.h"
@@ -15,6 +16,9 @@ TEST_F(Hazards, AKnifeBreaksTheCupAndEndsItsThrowersVolley) {
     Pass(8);
     EXPECT_LT(Find("CylinderBack").Position().x, -0.5f);
     EXPECT_GT(Find("CylinderFront").Position().x, 0.5f);
+    // The halves fly off in their own pictures.
+    EXPECT_EQ(Find("CylinderBack").Get<SpriteRenderer>()->GetSprite().Name(), "main_cylinder_1_1a");
+    EXPECT_EQ(Find("CylinderFront").Get<SpriteRenderer>()->GetSprite().Name(), "main_cylinder_1_1b");
     EXPECT_FALSE(Find("Prize").IsActive());
 }
 

@@ -1,4 +1,5 @@
 #include "engine/physics/joint.h"
+#include "engine/physics/rigidbody.h"
 #include "play/strand/udon.h"
 #include "support/custom_level_test.h"
 
@@ -80,6 +81,27 @@ TEST_F(CarriedStrandTest, PlungingBalloonsPullUpInARowAndLoseOneStrand) {
     ASSERT_EQ(heights.size(), 2u);
     EXPECT_NEAR(heights[0], heights[1], 0.05f);
     EXPECT_NEAR(heights[0], 1.6f, 0.4f);
+}
+
+TEST_F(CarriedStrandTest, ChopsticksStopWhereTheyDropTheStrandAndTheirTipsThenStopWhatFalls) {
+    Open(R"(objects:
+  - Stage34Manager: {}
+  - {use: Pieces/Chopsticks/WaitingCarrier, name: Carrier, at: [0, 2], with: {left: -1, right: 1}}
+  - {name: Plank, at: [20, 0], layer: Udon, Rigidbody: {type: Kinematic}, BoxCollider: {size: [0.8, 0.1]}})");
+    Destroy(Find("GameOverLine"));
+    Pass(14.2f);  // The manager lets go after 10 to 14 s.
+    const auto tip = Find("Carrier").FindChild("Udon/Tip");
+    ASSERT_TRUE(tip);
+    EXPECT_LT(tip->Position().y, 0);
+    const float stoppedAt = Find("Carrier").Position().x;
+
+    // The plank would pass through chopsticks that touch nothing.
+    auto& plank = Find("Plank");
+    plank.SetPosition(Find("Carrier").Position() + Vec2(0, 0.3f));
+    plank.Get<Rigidbody>()->SetType(BodyType::Dynamic);
+    Pass(1);
+    EXPECT_EQ(Find("Carrier").Position().x, stoppedAt);
+    EXPECT_NEAR(plank.Position().y, Find("Carrier").Position().y + 0.11f, 0.03f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/scenes.h"
 #include "engine/ui/picture.h"
 #include "platform/ad_manager.h"
+#include "play/hud/circular_timer.h"
 #include "support/level_test.h"
 
 namespace vermel {
@@ -74,6 +75,16 @@ TEST_F(GameManagerTest, ExactlyThePricePaysForASkip) {
     Game().SkipStage();
     EXPECT_EQ(UserData::Coin(), 0);
     EXPECT_TRUE(AdManager::Instance()->IsRewardVideoSuccess);
+}
+
+TEST_F(GameManagerTest, TheCountdownStepsAtOnceAndAResumeWithoutAHoldChangesNothing) {
+    Fail({.stage = 2});
+    const auto countdown = FindObject("Countdown");
+    countdown->Get<CircularTimer>()->StartTurnTimer(5);
+    EXPECT_NEAR(countdown->Get<Picture>()->FillAmount(), 1 - Time::FRAME / 5, 1e-4f);
+    countdown->Get<CircularTimer>()->ActiveCountDown(true);
+    EXPECT_NEAR(SecondsUntilLeft(), 5, 0.05f);
+    EXPECT_EQ(countdown->Get<Picture>()->FillAmount(), 0);
 }
 
 TEST_F(GameManagerTest, TooFewCoinsHoldTheCountdownUnderThePopup) {

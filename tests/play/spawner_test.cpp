@@ -94,5 +94,18 @@ TEST_F(SpawnerTest, TheDeletingLineLetsOnlyTheNamedStrandThrough) {
     EXPECT_EQ(FindFirst<Udon>()->Object().Name(), "RealUdon");
 }
 
+TEST_F(SpawnerTest, TheDeletingLinePuffsForEveryTipThatEntersAndDeletesTheStrandOnce) {
+    // A decoy lying flat: all its tips reach the line in the same step, after the first of them has doomed it.
+    const auto made = Watch(
+        R"({at: [-0.7, 1], NGUdonSpawn: {angle: 0, minUdonRandom: 0, maxUdonRandom: 1, shouldCreateRealUdon: false,
+                                                        spawnDelayMin: 0.1}},
+                               {NgDeleteUdon: {smoke: Effects/Pop}, BoxCollider: {size: [9, 0.2], trigger: true}})",
+        1);
+    ASSERT_THAT(made, SizeIs(1));
+    EXPECT_FALSE(made[0].strand);
+    const auto puffs = std::ranges::count_if(AllObjects(), [](const auto& object) { return object->Name() == "Pop"; });
+    EXPECT_EQ(puffs, 14);
+}
+
 }  // namespace
 }  // namespace vermel

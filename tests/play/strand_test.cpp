@@ -37,10 +37,7 @@ TEST_F(StrandTest, OnlyRealStrandsDecideALevel) {
         {"{UdonSpawn: {isFake: true}}, {at: [2.5, 0], UdonSpawn: {isFake: true}}", {}, 0},
         {"{UdonSpawn: {}, SetUdonGoalNeed: {udonNeed: 2}}", {}, 1},
         {"{EndlessUdonSpawn: {udonNum: 2, spawnDelayMin: 0.3}, SetUdonGoalNeed: {udonNeed: 2}}", true, 2},
-        {"{use: Udon/Prefabs/TimedUdon, with: {min: 0.3}, Udon: remove, AutoSetGoalTipNum: {}, SetUdonGoalNeed: "
-         "{udonNeed: 2}, at: [0, 2]}",
-         {},
-         1},
+        {"{use: Udon/Prefabs/TimedUdon, with: {min: 0.3}, SetUdonGoalNeed: {udonNeed: 2}, at: [0, 2]}", {}, 1},
     };
     for (const Case& each : cases) {
         Open(std::string("objects: [{use: Udon/Prefabs/Cup, at: [0, -3.5]}, ") + each.objects + "]");
@@ -48,6 +45,24 @@ TEST_F(StrandTest, OnlyRealStrandsDecideALevel) {
         EXPECT_EQ(Outcome(), each.outcome) << each.objects;
         EXPECT_EQ(FindAll<Udon>().size(), each.strandsLeft) << each.objects;
     }
+}
+
+TEST_F(StrandTest, AHeldStrandBecomesAStrandWhenLetGoAndCountsItsTipsAMomentLater) {
+    Open("objects: [{use: Udon/Prefabs/TimedUdon, with: {min: 1}, at: [0, 2]}]");
+    Destroy(Find("GameOverLine"));
+    const auto held = Find("TimedUdon").GetAllInChildren<Rigidbody>();
+    ASSERT_THAT(held, ::testing::SizeIs(14));
+    player->Pass(0.95f);
+    EXPECT_FALSE(FindFirst<Udon>());
+    EXPECT_EQ(held[5]->Type(), BodyType::Kinematic);
+
+    player->Pass(0.1f);
+    const auto strand = FindFirst<Udon>();
+    ASSERT_TRUE(strand);
+    EXPECT_EQ(held[5]->Type(), BodyType::Dynamic);
+    EXPECT_TRUE(strand->IsMostlyIn());  // No tip is counted yet.
+    player->Pass(0.3f);
+    EXPECT_FALSE(strand->IsMostlyIn());
 }
 
 TEST_F(StrandTest, ACatcherHangsAStrandByItsTopTip) {

@@ -94,7 +94,7 @@ private:
 
     Routine Jump() {
         co_await Seconds(FUSE_SECONDS);
-        Tween::JumpTo(Object(), {_cylinder->Position().x, LANDING_Y}, JUMP_HEIGHT, 1, JUMP_SECONDS).With(Ease::Linear);
+        Tween::JumpTo(Object(), {_cylinder->Position().x, LANDING_Y}, JUMP_HEIGHT, 1, JUMP_SECONDS);
         co_await Seconds(JUMP_SECONDS);
         Explode(*Get<SpriteRenderer>());
         Tween::MoveTo(*_cylinder, _cylinder->Position() + SHOVE, SHOVE_SECONDS);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/physics/collider.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_components.h"
 #include "play/cup/udon_cylinder.h"
 #include "play/game_manager.h"
@@ -20,9 +19,6 @@ bool BrokenPipe::BreakIfHit(const Collider& touched) {
 void BrokenPipe::Describe(Settings& settings) {
     settings.Require("frontPipe", _frontPipe);
     settings.Require("behintPipe", _behintPipe);
-    settings.Add("splinteringSprite", _splinteringSprite);
-    settings.Add("frontSplinter", _frontSplinter);
-    settings.Add("behintSplinter", _behintSplinter);
 }
 
 void BrokenPipe::Expose(Operations& operations) {
@@ -43,7 +39,6 @@ void BrokenPipe::ActiveTween() {
     for (const auto& child : Object().Children())
         if (child->NameContains("CylinderEffectHard")) child->SetActive(false);
 
-    ShowSplinteredHalves();
     for (const auto& half : {_frontPipe, _behintPipe})
         for (const auto& tween : half->GetAll<TweenComponent>()) tween->SetEnabled(true);
 
@@ -59,13 +54,6 @@ void BrokenPipe::StopFirst(StoppedByCupBreak::Kind kind) {
     const auto all = FindAll<StoppedByCupBreak>();
     const auto first = std::ranges::find(all, kind, [](const auto& stopped) { return stopped->CupBreakKind(); });
     if (first != all.end()) (*first)->OnCupBreak();
-}
-
-void BrokenPipe::ShowSplinteredHalves() {
-    const auto front = _frontPipe->Get<SpriteRenderer>();
-    if (!_splinteringSprite || front->GetSprite().Name() != _splinteringSprite.Name()) return;
-    front->SetSprite(_frontSplinter);
-    _behintPipe->Get<SpriteRenderer>()->SetSprite(_behintSplinter);
 }
 
 REGISTER_COMPONENT(BrokenPipe);

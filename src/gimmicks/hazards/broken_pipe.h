@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/sprite.h"
 #include "play/cup/udon_base.h"
 
 namespace vermel {
@@ -34,15 +33,10 @@ public:
     void ActiveTween();
 
 private:
-    void ShowSplinteredHalves();
     static void StopFirst(StoppedByCupBreak::Kind kind);
 
     Ref<SceneObject> _frontPipe;
     Ref<SceneObject> _behintPipe;
-    // While the front wears `_splinteringSprite`, the break shows these two in place of the front and the back.
-    Sprite _splinteringSprite;
-    Sprite _frontSplinter;
-    Sprite _behintSplinter;
 };
 
 }  // namespace vermel

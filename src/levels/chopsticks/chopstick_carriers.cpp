@@ -35,13 +35,11 @@ public:
 
     /// Stops and lets the strand fall from rest.
     void Animation() {
-        StopAllRoutines();
         _shouldUpdate = false;
         _rigidBody->SetVelocity({});
         for (const auto& hashi : {_leftHashi, _rightHashi}) {
             hashi->Get<CircleCollider>()->SetEnabled(true);
             hashi->Get<Rigidbody>()->SetType(BodyType::Static);
-            if (const auto opening = hashi->GetInChildren<RotationTween>()) opening->PlayForward();
         }
         Destroy(_jointDistance);
         if (!_udon) return;

@@ -101,7 +101,7 @@ private:
         _spriteCoverParent->SetActive(true);
         Tween::LocalMoveTo(*_spriteCoverParent, _startBall, 0.2f).With(Ease::InSine);
         co_await Seconds(0.25f);
-        Tween::LocalJumpTo(*_spriteCoverParent, _startBall, 9, 3, 0.2f).With(Ease::Linear);
+        Tween::LocalJumpTo(*_spriteCoverParent, _startBall, 9, 3, 0.2f);
         co_await Seconds(0.4f);
         Tween::Shake(*_spriteCoverParent, {10, 10}, 30, 0.5f);
         co_await Seconds(0.625f);

@@ -1,5 +1,7 @@
 #include "play/hud/circular_timer.h"
 
+#include <algorithm>
+
 #include "engine/ui/picture.h"
 #include "play/game_manager.h"
 
@@ -11,15 +13,36 @@ void CircularTimer::StartTurnTimer(float seconds) {
     Start(StartTimer());
 }
 
+void CircularTimer::ActiveCountDown(bool isActive) {
+    _isStop = !isActive;
+    if (isActive) Start(ResumeTimer());
+}
+
 Routine CircularTimer::StartTimer() {
+    Get<Picture>()->SetColor({});
+    co_await CountFrom(0);
+}
+
+Routine CircularTimer::ResumeTimer() {
+    if (resumeTime == -1 || resumeTime >= 1) co_return;
+    co_await CountFrom(resumeTime);
+}
+
+Routine CircularTimer::CountFrom(float progress) {
     const auto ring = Get<Picture>();
-    ring->SetColor({});
-    for (float progress = 0; progress < 1;) {
+    while (true) {
+        if (_isStop) {
+            resumeTime = progress;
+            co_return;
+        }
+        progress += Time::Delta() / maxTime;
+        ring->SetFillAmount(std::clamp(1 - progress, 0.f, 1.f));
+        if (progress >= 1) {
+            GameManager::Instance()->SkipPopupCountDownEnd();
+            co_return;
+        }
         co_await NextFrame();
-        if (!_isStop) progress += Time::Delta() / maxTime;
-        ring->SetFillAmount(1 - progress);
     }
-    GameManager::Instance()->SkipPopupCountDownEnd();
 }
 
 REGISTER_COMPONENT(CircularTimer);

@@ -12,14 +12,18 @@ public:
 
     void StartTurnTimer(float seconds);
     void StopTimer() { Object().SetActive(false); }
-    /// False holds the countdown where it is, and true lets it go on.
-    void ActiveCountDown(bool isActive) { _isStop = !isActive; }
+    /// False holds the countdown where it is, and true lets it go on from there.
+    void ActiveCountDown(bool isActive);
 
 private:
     Routine StartTimer();
+    Routine ResumeTimer();
+    /// Counts down from `progress`, a step each frame, until it is done or held.
+    Routine CountFrom(float progress);
 
     float maxTime = 5;
     bool _isStop = false;
+    float resumeTime = -1;  // The progress at which it was last held; -1 when it never was.
 };
 
 }  // namespace vermel

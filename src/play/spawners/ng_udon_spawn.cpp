@@ -27,7 +27,8 @@ void NGUdonSpawn::CountDownSpawn() {
 
 REGISTER_COMPONENT(NGUdonSpawn);
 
-/// A line that turns the strands named "FakeUdon" to smoke. When the real one touches it, the others stop coming.
+/// A line that turns the strands named "FakeUdon" to smoke, a puff for each tip that enters. When the real one touches
+/// it, the others stop coming.
 class NgDeleteUdon : public Component {
 public:
     void Describe(Settings& settings) override {
@@ -37,7 +38,7 @@ public:
 
     void OnTriggerEnter(Collider& other) override {
         const auto strand = Udon::Of(other);
-        if (!strand || strand->Object().IsBeingDestroyed()) return;
+        if (!strand) return;
 
         if (strand->Object().NameContains(NGUdonSpawn::FAKE_NAME)) {
             strand->Delete();

@@ -21,7 +21,7 @@ void SolidifyUdon::OnFrame() {
 }
 
 void SolidifyUdon::Release() {
-    if (!Get<Udon>()) Object().Add<Udon>();
+    Object().Add<Udon>();
     SetBodyTypes(Object(), BodyType::Dynamic);
 }
 

@@ -63,6 +63,8 @@ void Udon::ReportLost() {
 }
 
 void Udon::Delete() {
+    // Several tips of one strand may report in the same step.
+    if (Object().IsBeingDestroyed()) return;
     if (const auto game = GameManager::Instance()) {
         game->OnPause.Remove(this);
         game->OnResume.Remove(this);
