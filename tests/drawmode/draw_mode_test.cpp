@@ -16,6 +16,7 @@
 #include "engine/host/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween_components.h"
 #include "play/spawners/udon_spawn.h"
 #include "play/strand/udon_fragment.h"
 #include "save/define.h"
@@ -117,6 +118,23 @@ TEST_F(DrawModeTest, ThePencilFollowsTheFirstFingerDownAndItsLiftEndsTheStroke) 
     finger(Input::Drag, 1, {-2.5f, 1.7f});
     finger(Input::Drag, 1, {-2.8f, 1.7f});
     EXPECT_FALSE(Pencil().isDrawFinished);
+}
+
+TEST_F(DrawModeTest, ADoorGoesWithTheGateAndItsPictureFoldsAwayAfter) {
+    EnterStage(116);
+    DrawThrough({{2, 2}, {2.3f, 2}});
+    player->Up();
+    player->Pass(0.3f);
+    ASSERT_TRUE(FindObject("Door"));
+    player->Pass(0.1f);
+    EXPECT_FALSE(FindObject("Door"));
+    const auto leaf = FindObject("Leaf");
+    ASSERT_TRUE(leaf);
+    EXPECT_TRUE(leaf->GetAllInChildren<Collider>().empty());
+    EXPECT_LT(leaf->LocalScale().y, 1);
+    EXPECT_GT(AlphaTween::Current(*leaf), 0.5f);
+    player->Pass(0.3f);
+    EXPECT_FALSE(FindObject("Leaf"));
 }
 
 TEST_F(DrawModeTest, AHintIsPaidForOnceAndOnlyByWhoCan) {
