@@ -135,6 +135,8 @@ void PencilManager::Lift() {
     if (std::exchange(isShowHint, false) && hintObject) {
         if (isDrawNearlyWithHint) {
             ActiveHint();
+            // Hidden at once: the hint takes its place in this very frame.
+            stroke.Object().SetActive(false);
             Destroy(stroke.Object());
         } else {
             hintObject->DisableCollider();
