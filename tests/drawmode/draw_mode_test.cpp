@@ -13,8 +13,10 @@
 #include "drawmode/pencil/pencil_manager.h"
 #include "drawmode/thumbnails.h"
 #include "drawmode/yvm_common_define.h"
+#include "engine/host/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween_components.h"
 #include "play/spawners/udon_spawn.h"
 #include "play/strand/udon_fragment.h"
 #include "save/define.h"
@@ -93,6 +95,48 @@ TEST_F(DrawModeTest, AStrokeStopsAtABodyAndGoesOnWhenTheWayIsFree) {
     EXPECT_FALSE(IsShown("Blocked"));
 }
 
+TEST_F(DrawModeTest, ThePencilFollowsTheFirstFingerDownAndItsLiftEndsTheStroke) {
+    EnterStage(3);
+    const auto finger = [&](void (*action)(long, Vec2), long id, Vec2 point) {
+        action(id, Camera::Main()->WorldToScreen(point));
+        player->Frame();
+    };
+    finger(Input::Press, 0, {-3, 1.5f});
+    finger(Input::Drag, 0, {-2.9f, 1.5f});
+    finger(Input::Press, 1, {-3, 1.7f});
+    for (const float x : {-2.6f, -2.3f}) {
+        finger(Input::Drag, 1, {-2, 1.7f});
+        finger(Input::Drag, 0, {x, 1.5f});
+    }
+    EXPECT_NEAR(Pencil().usedInk, 0.6f, 0.02f);
+    EXPECT_FALSE(Pencil().isPlaying);
+
+    finger(Input::Release, 0, {-2.3f, 1.5f});
+    EXPECT_TRUE(Pencil().isPlaying);
+    EXPECT_TRUE(Pencil().isDrawFinished);
+    // The finger left down is now the first, and draws a stroke of its own.
+    finger(Input::Drag, 1, {-2.5f, 1.7f});
+    finger(Input::Drag, 1, {-2.8f, 1.7f});
+    EXPECT_FALSE(Pencil().isDrawFinished);
+}
+
+TEST_F(DrawModeTest, ADoorGoesWithTheGateAndItsPictureFoldsAwayAfter) {
+    EnterStage(116);
+    DrawThrough({{2, 2}, {2.3f, 2}});
+    player->Up();
+    player->Pass(0.3f);
+    ASSERT_TRUE(FindObject("Door"));
+    player->Pass(0.1f);
+    EXPECT_FALSE(FindObject("Door"));
+    const auto leaf = FindObject("Leaf");
+    ASSERT_TRUE(leaf);
+    EXPECT_TRUE(leaf->GetAllInChildren<Collider>().empty());
+    EXPECT_LT(leaf->LocalScale().y, 1);
+    EXPECT_GT(AlphaTween::Current(*leaf), 0.5f);
+    player->Pass(0.3f);
+    EXPECT_FALSE(FindObject("Leaf"));
+}
+
 TEST_F(DrawModeTest, AHintIsPaidForOnceAndOnlyByWhoCan) {
     EnterStage(2, 99);
     Tap("Hint");
@@ -100,15 +144,21 @@ TEST_F(DrawModeTest, AHintIsPaidForOnceAndOnlyByWhoCan) {
     EXPECT_NE(MainManager::Instance()->stageUsingHint, 2);
     EXPECT_FALSE(YVMGameManager::Instance()->IsPlayingGame());
     EXPECT_EQ(Time::Scale(), 0);
-    // Closing the popup undoes its pause, so that no 0 is left behind for a later screen to restore.
+    // Closing the popup sets the scale anew on top of the pause: the stack gains a 1 and then the 0 above it.
     Tap("OnNoClick");
     EXPECT_TRUE(YVMGameManager::Instance()->IsPlayingGame());
     EXPECT_EQ(Time::Scale(), 1);
-    TimeExtension::RestoreTimeScale();
-    EXPECT_EQ(Time::Scale(), 1);
+    for (const float below : {0.f, 1.f}) {
+        TimeExtension::RestoreTimeScale();
+        EXPECT_EQ(Time::Scale(), below);
+    }
 
     EnterStage(2, 250);
+    // It is sold after the level's end too.
+    YVMGameManager::Instance()->GameEnd(false);
     Tap("Hint");
+    EXPECT_EQ(UserData::Coin(), 150);
+    EXPECT_EQ(MainManager::Instance()->stageUsingHint, 2);
     Tap("Retry");
     player->Pass(1);
     EXPECT_THROW(Tap("Hint"), Error);

@@ -32,8 +32,8 @@ public:
     void OnClick() override {
         ButtonAssistant::OnClick();
         const auto pencil = PencilManager::Instance();
-        // A hint that does not exist, or comes after the level's end, costs nothing.
-        if (!pencil || !PencilManager::HintOf(CacheData::StageNo()) || YVMGameManager::Instance()->Outcome()) return;
+        // A hint that does not exist costs nothing.
+        if (!pencil || !PencilManager::HintOf(CacheData::StageNo())) return;
         if (UserData::Coin() < _coinNeed) return YVMGameManager::Instance()->ShowShopPopup(true, _coinNeed);
 
         MainManager::Instance()->stageUsingHint = CacheData::StageNo();

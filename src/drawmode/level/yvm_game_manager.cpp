@@ -105,8 +105,7 @@ void YVMGameManager::Pause() {
 
 void YVMGameManager::Resume() {
     SetPlayingGame(true);
-    // Popped rather than pushed: a 0 left on the stack would stop whichever screen next restored the time scale.
-    if (Time::Scale() == 0) TimeExtension::RestoreTimeScale();
+    TimeExtension::SetTimeScale(1);
 }
 
 void YVMGameManager::ShowShopPopup(bool isShow, int price) {

@@ -2,6 +2,12 @@
 #include "engine/tween/tween_components.h"
 
 namespace vermel {
+namespace {
+
+/// From the first stroke's end to the removal of a level's gates.
+constexpr float SECONDS_TO_GATE_REMOVAL = 0.35f;
+
+}  // namespace
 
 /// A level object that waits while the player draws, and wakes when the first stroke ends.
 class WakingObject : public Component {
@@ -40,13 +46,52 @@ private:
     void Wake() override {
         if (!PencilManager::Instance()->needFadeOutGate) return;
         AlphaTween::Begin(*horizontalGate, 0.3f, 0);
-        After(0.35f, [this] { Destroy(Object()); });
+        After(SECONDS_TO_GATE_REMOVAL, [this] { Destroy(Object()); });
     }
 
     Ref<SceneObject> horizontalGate;
     Ref<SceneObject> verticalGate;
 };
 REGISTER_COMPONENT(StartGate);
+
+/// The look of an upright door as it opens. When its gate takes the door away, this picture of it, which stands at the
+/// hinged face and collides with nothing, folds in towards the hinge and fades.
+class DoorLeaf : public WakingObject {
+public:
+    void Describe(Settings& settings) override {
+        settings.Require("door", _door);
+        settings.Add("seconds", _seconds);
+    }
+
+    void OnStarted() override { AlphaTween::Begin(Object(), 0, 0); }
+
+private:
+    void Wake() override {
+        if (!PencilManager::Instance()->needFadeOutGate || !_door->IsActive()) return;
+        // It outlives the gate.
+        Object().SetParent(Object().Parent()->Parent());
+        Start(Open());
+    }
+
+    Routine Open() {
+        co_await Seconds(SECONDS_TO_GATE_REMOVAL);
+        AlphaTween::Begin(Object(), 0, 1);
+        // Across the door: it swings towards the player, and shows its edge at the hinge.
+        ScaleTween::Begin(Object(), _seconds, {1, FOLDED})->ease = Ease::OutQuad;
+        co_await Seconds(_seconds * SHOWN_PART);
+        AlphaTween::Begin(Object(), _seconds * (1 - SHOWN_PART), 0);
+        co_await Seconds(_seconds * (1 - SHOWN_PART));
+        Destroy(Object());
+    }
+
+    static constexpr float FOLDED = 0.15f;
+    /// Of the fold, before the fading.
+    static constexpr float SHOWN_PART = 0.6f;
+
+    Ref<SceneObject> _door;
+    float _seconds = 0.3f;
+};
+REGISTER_COMPONENT(DoorLeaf);
 
 /// A cover that fades out.
 class BlackScreen : public WakingObject {

@@ -68,18 +68,15 @@ void PencilManager::ShowHint() {
 void PencilManager::OnFrame() {
     if (!YVMGameManager::Instance()->IsPlayingGame()) return;
 
-    // The finger that drew stays the one that draws: a second would carry the stroke across to itself.
+    // The pencil follows the primary pointer, which is the first finger down.
     const auto& touches = Input::Touches();
-    const auto touch = std::ranges::find_if(touches, [&](const Touch& each) {
-        return _fingerId ? each.fingerId == *_fingerId : each.phase == TouchPhase::Began;
-    });
-    if (touch == touches.end() || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Cancelled)
-        return Lift();
+    if (touches.empty()) return Lift();
+    const Touch& touch = touches.front();
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) return Lift();
 
-    const Vec2 point = Camera::Main()->ScreenToWorld(touch->position);
-    _fingerId = touch->fingerId;
-    if (touch->phase == TouchPhase::Began) Press(point);
-    Hold(point, touch->position);
+    const Vec2 point = Camera::Main()->ScreenToWorld(touch.position);
+    if (touch.phase == TouchPhase::Began) Press(point);
+    Hold(point, touch.position);
 }
 
 void PencilManager::Press(Vec2 point) {
@@ -130,7 +127,6 @@ void PencilManager::DrawOrWait(Vec2 point) {
 void PencilManager::Lift() {
     myPencil->SetActive(false);
     overlapLine->SetActive(false);
-    _fingerId.reset();
     isOverlapObject = needCreateLineObject = false;
     if (std::exchange(isDrawFinished, true)) return;
 
@@ -139,6 +135,8 @@ void PencilManager::Lift() {
     if (std::exchange(isShowHint, false) && hintObject) {
         if (isDrawNearlyWithHint) {
             ActiveHint();
+            // Hidden at once: the hint takes its place in this very frame.
+            stroke.Object().SetActive(false);
             Destroy(stroke.Object());
         } else {
             hintObject->DisableCollider();

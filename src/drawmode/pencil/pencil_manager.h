@@ -8,7 +8,7 @@ namespace vermel {
 class LineObject;
 class YVMUdonSpawn;
 
-/// The player's pencil. It draws the first finger's way as a stroke, stops it at bodies, and lets it fall when the
+/// The player's pencil. It draws the primary pointer's way as a stroke, stops it at bodies, and lets it fall when the
 /// finger lifts. The first stroke's end sets the level going.
 class PencilManager : public SingletonComponent<PencilManager> {
 public:
@@ -53,7 +53,6 @@ private:
     float _maxInk = 14;
 
     std::vector<Ref<LineObject>> myLineList;
-    std::optional<int> _fingerId;
     Vec2 _stopPoint;
     Vec2 _lastTouch;
     bool isOverlapObject = false;

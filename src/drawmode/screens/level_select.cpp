@@ -65,14 +65,18 @@ public:
         const bool isOpen = StarRecord::Total() >= needed;
         normalView->SetActive(isOpen);
         lockedView->SetActive(!isOpen);
-        mainFrame->SetSpriteName(isOpen ? "Draw/stage_bg_1" : "Draw/stage_bg_2");
-        if (isOpen && StarRecord::StarsOf(first) > 0)
+        lblStarNeed->SetText(std::to_string(needed));
+        if (!isOpen) {
+            LoadStageNotClearTexture();
+            SetFrameLockAndNotClear();
+            return;
+        }
+
+        mainFrame->SetSpriteName("Draw/stage_bg_1");
+        if (StarRecord::StarsOf(first) > 0)
             LoadTexture();
         else
-            mainThumbnail->SetSprite(Thumbnails::BuiltIn(first));
-        lblStarNeed->SetText(std::to_string(needed));
-        if (!isOpen) return;
-
+            LoadStageNotClearTexture();
         StarRecord::Open(first);
         lblLevelName->SetText(fmt::format("{}-{}", first, first + StarRecord::STAGES_A_GROUP - 1));
         ShowLevelTotalStar(first);
@@ -91,6 +95,11 @@ public:
 
     /// The picture saved at the group's first clear.
     void LoadTexture() { mainThumbnail->SetSprite(Thumbnails::Saved(StarRecord::FirstStageOf(levelIndex))); }
+    /// The group's first stage as it ships.
+    void LoadStageNotClearTexture() {
+        mainThumbnail->SetSprite(Thumbnails::BuiltIn(StarRecord::FirstStageOf(levelIndex)));
+    }
+    void SetFrameLockAndNotClear() { mainFrame->SetSpriteName("Draw/stage_bg_2"); }
 
 private:
     void ShowLevelTotalStar(int first) {

@@ -51,11 +51,13 @@ public:
         const int stars = StarRecord::StarsOf(realStageIndex);
         lblStageNo->SetText(std::to_string(realStageIndex));
         lockedView->SetActive(stars == StarRecord::LOCKED);
-        Get<Picture>()->SetSpriteName(stars > 0 ? "Draw/stage_score_on" : "Draw/stage_score_off");
-        if (stars > 0)
+        if (stars > 0) {
             LoadTexture();
-        else
-            mainThumbnail->SetSprite(Thumbnails::BuiltIn(realStageIndex));
+            Get<Picture>()->SetSpriteName("Draw/stage_score_on");
+        } else {
+            LoadStageNotClearTexture();
+            SetFrameLockAndNotClear();
+        }
         for (int i = 0; i < stars; ++i) _stars[i]->SetSpriteName("Draw/stage_star_on");
 
         int& highest = StageManager::Instance()->highestUnlockedIndex;
@@ -71,6 +73,9 @@ public:
 
     /// The picture saved at the stage's clear.
     void LoadTexture() { mainThumbnail->SetSprite(Thumbnails::Saved(realStageIndex)); }
+    /// The stage as it ships.
+    void LoadStageNotClearTexture() { mainThumbnail->SetSprite(Thumbnails::BuiltIn(realStageIndex)); }
+    void SetFrameLockAndNotClear() { Get<Picture>()->SetSpriteName("Draw/stage_score_off"); }
 
 private:
     Ref<Picture> mainThumbnail;
