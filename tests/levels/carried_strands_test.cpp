@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "play/strand/udon.h"
@@ -56,6 +58,46 @@ TEST_F(CarriedStrandTest, FilledSushiComesAgainOnlyIfItMissedTheCatcher) {
     EXPECT_TRUE(FindObject("Filling"));
     EXPECT_GT(filledPieces("20"), 1);
     EXPECT_FALSE(FindObject("Filling"));
+}
+
+TEST_F(CarriedStrandTest, SushiFallsInWavesOfTwoOrThreePiecesAtOnceFromTheDropper) {
+    Open(R"(objects:
+  - {at: [0.5, 6], StageShushiFallDown: {shushisFake: [Empty], shushisReal: [Empty]}}
+  - {name: Empty, active: false, scale: 0.8, Rigidbody: {gravityScale: 0}})");
+    struct Piece {
+        int frame;
+        Vec2 at;
+        float scale;
+    };
+    std::vector<Identity> seen;
+    std::vector<Piece> pieces;
+    for (int frame = 0; frame < 60 * 15; ++frame) {
+        player->Frame();
+        for (const auto& object : AllObjects())
+            if (object->Name() == "Empty" && object->IsActive() && std::ranges::count(seen, object->Id()) == 0) {
+                seen.push_back(object->Id());
+                pieces.push_back({frame, object->Position(), object->LocalScale().x});
+            }
+    }
+    std::map<int, std::vector<Piece>> waves;
+    for (const Piece& piece : pieces) waves[piece.frame].push_back(piece);
+    ASSERT_EQ(waves.size(), 10u);  // At 1, 2.4 ... 13.6 s.
+    int withExtra = 0;
+    for (const auto& [frame, wave] : waves) {
+        EXPECT_NEAR(frame / 60.f, 1 + 1.4f * float(std::distance(waves.begin(), waves.find(frame))), 0.05f);
+        ASSERT_GE(wave.size(), 2u);
+        ASSERT_LE(wave.size(), 3u);
+        withExtra += wave.size() == 3;
+        EXPECT_EQ(wave[0].at, Vec2(0.5f, 8.5f));
+        EXPECT_EQ(wave[1].at.y, 6);
+        EXPECT_LE(std::abs(wave[1].at.x - 0.5f), 1.4f);
+        if (wave.size() == 3) {
+            EXPECT_EQ(wave[2].at.y, 11);
+        }
+        for (const Piece& piece : wave) EXPECT_FLOAT_EQ(piece.scale, 0.8f);  // Whole from the start.
+    }
+    EXPECT_GT(withExtra, 1);
+    EXPECT_LT(withExtra, 9);
 }
 
 TEST_F(CarriedStrandTest, TheStrandThatIsSentByPhoneCannotLoseTheLevel) {

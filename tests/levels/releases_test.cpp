@@ -1,6 +1,8 @@
+#include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/render/renderer.h"
 #include "play/hud/shop_hub.h"
+#include "play/spawners/udon_spawn.h"
 #include "play/strand/udon.h"
 #include "support/custom_level_test.h"
 
@@ -84,10 +86,43 @@ TEST_F(ReleaseTest, TheJammedConveyorTipsTheLeadingBunAndStandsStill) {
     Stage158: {box: Box, hotdogs: [Bun0, Bun1], shooter: Filling}
     children: [{name: Filling, at: [0, -5], UdonShooter: {isNotOwnShot: true, isFake: true}}])");
     player->Pass(16);
-    EXPECT_NEAR(Find("Bun0").Position().x, -2.55f, 0.25f);
+    EXPECT_NEAR(Find("Bun0").Position().x, -2.2f, 0.1f);
     EXPECT_NEAR(DeltaAngle(0, Find("Bun0").Angle()), -45, 0.1f);
-    EXPECT_NEAR(Find("Bun1").Position().x, 5.45f, 0.25f);
+    EXPECT_NEAR(Find("Bun1").Position().x, 5.8f, 0.1f);
     EXPECT_EQ(Find("Bun1").Angle(), 0);
+}
+
+TEST_F(ReleaseTest, TheBunMachinesShooterShootsAsEveryShooterDoes) {
+    const auto tipsFeel = [](SceneObject& strand) { return strand.GetInChildren<CircleCollider>()->IsEnabled(); };
+    for (const std::string kind : {"UdonShooter", "UdonShooterStage157"}) {
+        for (const std::string twoStage : {"false", "true"}) {
+            Open("objects: [{name: Gun, " + kind +
+                 ": {isNotOwnShot: true, isFake: true, isMixedTrue: true, trueNoMin: 1, trueNoMax: 2, angle: 180, "
+                 "addForcePower: [7000, 0], shouldDeactiveCollider: " +
+                 twoStage + "}, Stage23: {}}]");
+            Destroy(Find("GameOverLine"));
+            player->Pass(0.1f);
+            EXPECT_FALSE(FindFirst<Udon>()) << kind;  // It fires only when told to.
+            std::vector<bool> real;
+            for (int shot = 0; shot < 3; ++shot) {
+                const auto strand = Find("Gun").Get<UdonSpawn>()->CreateUdon();
+                // A shooter of decoys hands nothing over, not even its one real shot.
+                EXPECT_TRUE(tipsFeel(*strand)) << kind;
+                real.push_back(!strand->Get<Udon>()->IsFake());
+                player->Pass(0.1f);
+                float speed = 0;
+                for (const auto& tip : strand->GetAllInChildren<Rigidbody>()) speed += tip->Velocity().x / 14;
+                EXPECT_NEAR(speed, 9.2f, 0.4f) << kind << " " << twoStage;
+            }
+            EXPECT_EQ(real, (std::vector{false, true, false})) << kind;
+        }
+        Open("objects: [{name: Gun, " + kind + ": {isNotOwnShot: true}, Stage23: {}}]");
+        player->Pass(0.1f);
+        const auto strand = Find("Gun").Get<UdonSpawn>()->CreateUdon();
+        EXPECT_FALSE(tipsFeel(*strand)) << kind;
+        player->Pass(0.3f);
+        EXPECT_TRUE(tipsFeel(*strand)) << kind;
+    }
 }
 
 }  // namespace

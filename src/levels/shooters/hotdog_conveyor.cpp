@@ -2,17 +2,103 @@
 #include "engine/tween/tween.h"
 #include "gimmicks/carriers/hot_dog.h"
 #include "play/spawners/udon_shooter.h"
+#include "play/strand/bodies.h"
+#include "play/strand/udon.h"
+#include "save/user_data.h"
 
 namespace vermel {
 
-/// A shooter whose `Shot` gives the strand that it fired.
-class UdonShooterStage157 : public UdonShooter {
+/// The bun machine's own shooter. It shoots as `UdonShooter` does, gives back the strand that it fired, and always
+/// opens its muzzle again a tenth of a second after a shot.
+class UdonShooterStage157 : public UdonSpawn {
 public:
+    void Describe(Settings& settings) override {
+        UdonSpawn::Describe(settings);
+        settings.Add("addForcePower", _addForcePower);
+        settings.Add("isNotOwnShot", _isNotOwnShot);
+        settings.Add("isEndless", _isEndless);
+        settings.Add("isMixedTrue", _isMixedTrue);
+        settings.AddRange("trueNoMin", _trueNoMin, "trueNoMax", _trueNoMax);
+        settings.Add("shouldDeactiveCollider", shouldDeactiveCollider);
+        settings.Add("listCollider", _listCollider);
+    }
+
+    void OnCreated() override {
+        UdonSpawn::OnCreated();
+        if (_isMixedTrue) SetIsMixedTrue(true);
+    }
+
     Ref<SceneObject> Shot() { return CreateUdon(); }
+
+    /// Also draws anew which shot is the real one.
+    void SetIsMixedTrue(bool isMixed) {
+        _isMixedTrue = isMixed;
+        _trueNo = Random::Range(_trueNoMin, _trueNoMax);
+    }
+
+    Ref<SceneObject> CreateUdon() override {
+        const bool shootsDecoys = _isFake;
+        if (_isMixedTrue && _trueNo == 0) _isFake = false;
+        const auto strand = UdonSpawn::CreateUdon();
+        strand->SetParent(Object().Parent());
+        if (shouldDeactiveCollider)
+            Start(ShotThenReactiveCollider(strand));
+        else
+            strand->Get<Udon>()->TopTip()->Get<Rigidbody>()->AddForce(_addForcePower);
+        _isFake = shootsDecoys;
+        --_trueNo;
+
+        if (const auto receiver = Get<ShotUdonReceiver>(); receiver && !_isFake)
+            receiver->setUdon(*strand->Get<Udon>());
+        return strand;
+    }
+
+protected:
+    void CountDownSpawn() override {
+        if (_isNotOwnShot) return;
+        if (!_isEndless) return UdonSpawn::CountDownSpawn();
+        if (!HasDelayRunOut()) return;
+        CreateUdon();
+        RedrawDelay();
+    }
+
+private:
+    static constexpr float REACTIVE_SECONDS = 0.1f;
+
+    Routine ShotThenReactiveCollider(Ref<SceneObject> udon) {
+        SetCollidersEnabled(false);
+        co_await EndOfFrame();
+        // A level piece may have taken the strand within its first frame; the colliders come back all the same.
+        if (udon) {
+            udon->Turn(float(Random::Range(-9, 9)));
+            AddForceToEach(*udon, _addForcePower / float(udon->GetAllInChildren<Rigidbody>().size()));
+        }
+        co_await Seconds(REACTIVE_SECONDS);
+        SetCollidersEnabled(true);
+        // A pause that began in this very frame must hold.
+        if (!UserData::IsOwedSlowItem() && Time::Scale() > 0) Time::SetScale(1);
+    }
+
+    void SetCollidersEnabled(bool enabled) {
+        // A listed collider may have gone with its piece.
+        for (const auto& collider : _listCollider)
+            if (collider) collider->SetEnabled(enabled);
+    }
+
+    Vec2 _addForcePower;
+    bool _isNotOwnShot = false;
+    bool _isEndless = false;
+    bool _isMixedTrue = false;
+    int _trueNoMin = 0;
+    int _trueNoMax = 0;
+    int _trueNo = -1;  // Shots to go before the real one.
+    bool shouldDeactiveCollider = false;
+    std::vector<Ref<Collider>> _listCollider;
 };
 REGISTER_COMPONENT(UdonShooterStage157);
 
 /// Carries two buns leftward, round and round, under a box that drops a strand on each.
+template <class Shooter>
 class HotdogConveyor : public Component {
 public:
     void Describe(Settings& settings) override {
@@ -53,7 +139,8 @@ protected:
         if (std::exchange(_isMoving, !_isMoving)) Fire(*_shooter);
     }
 
-    void Fire(UdonShooter& shooter) {
+    template <class AnyShooter>
+    void Fire(AnyShooter& shooter) {
         Sequence(*this).Add(Tween::ScaleTo(*_box, Vec2(1.1f, 0.9f), 0.15f)).Add(Tween::ScaleTo(*_box, 1.f, 0.15f));
         shooter.Shot();
     }
@@ -64,13 +151,13 @@ protected:
     bool _isEnd = false;
 
 private:
-    static constexpr float UNDER_BOX_X = 2.35f;
+    static constexpr float UNDER_BOX_X = 2.9f;
     static constexpr float SPACING = 8;
     static constexpr float ENTRY_X = UNDER_BOX_X + SPACING;
     static constexpr float EXIT_X = UNDER_BOX_X - SPACING;
 
     Ref<SceneObject> _box;
-    Ref<UdonShooter> _shooter;
+    Ref<Shooter> _shooter;
     float _timeRest = 3;  // The period.
     float _currentTime = 0;
     float _currentEndTime = 0;
@@ -78,7 +165,7 @@ private:
 };
 
 /// The conveyor at whose end a second shooter fires once, between two buns.
-class Stage157 : public HotdogConveyor {
+class Stage157 : public HotdogConveyor<UdonShooterStage157> {
 public:
     void Describe(Settings& settings) override {
         HotdogConveyor::Describe(settings);
@@ -96,7 +183,7 @@ private:
 REGISTER_COMPONENT(Stage157);
 
 /// The conveyor that stops at its end, and tips the strand off the left bun.
-class Stage158 : public HotdogConveyor {
+class Stage158 : public HotdogConveyor<UdonShooter> {
 public:
     void OnPhysicsStep() override {
         if (ReachesEnd(2)) _hotdogs[_currentLeftIdx]->Get<HotDog>()->Rotate();

@@ -1,11 +1,7 @@
-#include <algorithm>
-
 #include "Scripts/Constants/AutoCreating/LayerNo.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/camera.h"
-#include "engine/tween/tween.h"
 
 namespace vermel {
 
@@ -85,32 +81,20 @@ public:
 private:
     static constexpr float WAVE_SECONDS = 1.4f;
     static constexpr float SPREAD = 1.4f;
-    /// The pieces of a wave appear one after the other at one height, this far apart in seconds.
-    static constexpr float STAGGER_SECONDS = 0.3f;
-    /// The top bar's depth in world units at every screen size, and a piece's reach from its middle; pieces appear
-    /// below both, so that none passes over the bar.
-    static constexpr float BAR_DEPTH = 1.25f;
-    static constexpr float PIECE_REACH = 0.75f;
-    static constexpr float APPEAR_SECONDS = 0.15f;
     static constexpr float BELOW_EVERY_SCREEN = -8;
 
     void TriggerShushi_OnTriggerEnable() { _triggerEnable = true; }
 
-    static Vec2 Spot() { return {Random::Range(-SPREAD, SPREAD), 0}; }
+    static Vec2 Spot(float height) { return {Random::Range(-SPREAD, SPREAD), height}; }
 
     Routine Rain() {
-        _spawnY = Object().Position().y;
-        if (const auto camera = Camera::Main())
-            _spawnY = std::min(_spawnY, camera->View().max.y - BAR_DEPTH - PIECE_REACH);
         co_await Seconds(1);
         while (true) {
             const bool hasExtra = Random::Range(0.f, 1.f) < 0.5f;
-            if (hasExtra) InstantieShushi(shushisFake, Spot());
-            co_await Seconds(STAGGER_SECONDS);
-            InstantieShushi(shushisFake, Spot());
-            co_await Seconds(STAGGER_SECONDS);
-            DropMiddlePiece(Spot());
-            co_await Seconds(WAVE_SECONDS - 2 * STAGGER_SECONDS);
+            InstantieShushi(shushisFake, {0, 2.5f});
+            DropMiddlePiece(Spot(0));
+            if (hasExtra) InstantieShushi(shushisFake, Spot(5));
+            co_await Seconds(WAVE_SECONDS);
         }
     }
 
@@ -128,12 +112,9 @@ private:
 
     Ref<SceneObject> InstantieShushi(const std::vector<Ref<SceneObject>>& templates, Vec2 offset) {
         const int angle = Random::Range(0, 360);
-        const auto piece = InstantiateAt(Random::Pick(templates), Vec2(Object().Position().x, _spawnY) + offset);
+        const auto piece = InstantiateAt(Random::Pick(templates), Object().Position() + offset);
         piece->SetAngle(float(angle));
-        const Vec2 scale = piece->LocalScale();
-        piece->SetLocalScale(scale * 0.3f);
         piece->SetActive(true);
-        Tween::ScaleTo(*piece, scale, APPEAR_SECONDS).With(Ease::OutBack);
         piece->Get<Rigidbody>()->AddTorque(float(Random::Range(-100, 100)));
         return piece;
     }
@@ -141,7 +122,6 @@ private:
     std::vector<Ref<SceneObject>> shushisFake;
     std::vector<Ref<SceneObject>> shushisReal;
     bool _triggerEnable = false;
-    float _spawnY = 0;
     Ref<SceneObject> _realPiece;
     bool _isRealUnopened = false;
 };
