@@ -13,9 +13,12 @@
 #include "drawmode/pencil/pen_progress.h"
 #include "engine/core/scenes.h"
 #include "engine/host/asset_folder.h"
+#include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
 #include "engine/tween/path.h"
 #include "play/game_manager.h"
+#include "play/strand/udon.h"
+#include "play/strand/udon_fragment.h"
 #include "playtest/bot/bot.h"
 #include "save/user_data.h"
 
@@ -25,17 +28,39 @@ namespace {
 constexpr double LONGEST_PLAY = 60;
 constexpr int MOST_FRAMES = 15'000;  // Over a minute of the slowest slow motion: the level must be paused.
 
+/// Some real strand has at least half of its tips beside the screen, left or right of it and within its height.
+bool IsAnyStrandAside() {
+    const Rect view = Camera::Main()->View();
+    for (const auto& strand : FindAll<Udon>()) {
+        if (strand->IsFake()) continue;
+        int tips = 0, aside = 0;
+        for (const auto& tip : strand->Object().Children()) {
+            const auto piece = tip->Get<UdonFragment>();
+            if (!piece || piece->IsDisplayType() || !tip->IsActive()) continue;
+            const Vec2 at = tip->Position();
+            ++tips;
+            aside += (at.x < view.min.x || at.x > view.max.x) && at.y >= view.min.y && at.y <= view.max.y;
+        }
+        if (tips > 0 && 2 * aside >= tips) return true;
+    }
+    return false;
+}
+
 template <class Manager, class Act>
 LevelPlay::Result Watch(Player& player, Ref<Manager> game, const std::function<void(int)>& afterFrame, Act act) {
     const double start = Time::Now();
     int frames = 0;
+    double asideSince = start, aside = 0;
     for (; !game->Outcome() && Time::Now() - start < LONGEST_PLAY && frames < MOST_FRAMES; ++frames) {
         player.Frame();
+        if (!IsAnyStrandAside()) asideSince = Time::Now();
+        aside = std::max(aside, Time::Now() - asideSince);
         if (afterFrame) afterFrame(frames);
         act();
     }
     using enum LevelPlay::Outcome;
-    return {!game->Outcome() ? Timeout : *game->Outcome() ? Clear : Fail, float(Time::Now() - start), frames};
+    const auto outcome = !game->Outcome() ? Timeout : *game->Outcome() ? Clear : Fail;
+    return {.outcome = outcome, .seconds = float(Time::Now() - start), .frames = frames, .aside = float(aside)};
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ struct LevelPlay {
         int stars = 0;
         /// In the draw mode: the hint's length as a part of the ink that still earns three stars.
         float hintInk = 0;
+        /// The longest time that a real strand kept half of itself or more beside the screen, where a player loses it.
+        float aside = 0;
     };
 
     bool IsDrawMode() const { return mode == CommonDefine::GameMode::ILoveVermel; }

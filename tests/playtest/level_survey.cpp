@@ -156,9 +156,9 @@ bool LevelSurvey::PrintPlays(std::ostream& out) const {
         std::ranges::move(WithSeeds(each, seeds), std::back_inserter(plays));
     const std::vector<Result> results = RunAll(plays, jobs);
     for (std::size_t i = 0; i < plays.size(); ++i)
-        out << fmt::format(R"({{"stage":{},"seed":{},"outcome":"{}","seconds":{:.1f},"stars":{}}})", plays[i].stage,
-                           plays[i].setup.seed, OUTCOME_NAMES[int(results[i].outcome)], results[i].seconds,
-                           results[i].stars)
+        out << fmt::format(R"({{"stage":{},"seed":{},"outcome":"{}","seconds":{:.1f},"stars":{},"aside":{:.1f}}})",
+                           plays[i].stage, plays[i].setup.seed, OUTCOME_NAMES[int(results[i].outcome)],
+                           results[i].seconds, results[i].stars, results[i].aside)
             << '\n';
     return Count(results, Outcome::Error) == 0;
 }
