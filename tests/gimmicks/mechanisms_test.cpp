@@ -7,6 +7,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/line_renderer.h"
 #include "gimmicks/kickers/pan.h"
+#include "play/pieces/ng_follow.h"
+#include "play/spawners/udon_spawn.h"
 #include "support/engine_test.h"
 
 namespace vermel {
@@ -71,6 +73,28 @@ TEST_F(MechanismsTest, TheLastPanHitIsWeakerAndSendsThePartnerAway) {
         EXPECT_NEAR(Place("Right").x, partnerX, 0.01f);
         EXPECT_EQ(FindObject("Right")->Get<Pan>()->CanRotate, hits > 1);
     }
+}
+
+TEST_F(MechanismsTest, EveryNewStrandGivesTheSpotlightAFollowerAndTheFirstTipInTheTriggerTakesOneAway) {
+    Load(R"(objects:
+      - {name: Floor, at: [0, -3], FixByStage: {fixType: SplotLightFollow, spotLightObj: Light},
+         BoxCollider: {size: [9, 0.5], trigger: true}}
+      - {name: Light, children: [{name: Beam}]}
+      - {use: Udon/Prefabs/PlacedUdon, name: First, at: [-2, 2], with: {path: [[-0.7, 0], [0.7, 0]]}}
+      - {use: Udon/Prefabs/PlacedUdon, name: Second, at: [2, 0], with: {path: [[-0.7, 0], [0.7, 0]]}})");
+    const auto light = FindObject("Light");
+    for (const auto* name : {"First", "Second"}) {
+        UdonSpawn::OnUdonSpawn.Raise(FindObject(name));
+        Frames();
+    }
+    EXPECT_EQ(light->GetAll<NgFollow>().size(), 2u) << "a follower for each strand, none taken away";
+
+    // The lower strand reaches the trigger first; the follower of the first strand goes, the second's stays on.
+    Pass(0.6f);
+    EXPECT_EQ(light->GetAll<NgFollow>().size(), 1u);
+    const auto middle = FindObject("Second")->GetAllInChildren<Rigidbody>().at(7);
+    EXPECT_NEAR(light->Position().x, middle->Position().x, 0.01f);
+    EXPECT_NEAR(light->Position().y, middle->Position().y, 0.2f) << "a frame behind a falling strand";
 }
 
 TEST_F(MechanismsTest, ThePansOfTheSecondKindLeaveOnceAndNeverHearOfALastHit) {

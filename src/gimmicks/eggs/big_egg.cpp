@@ -1,12 +1,8 @@
 #include "gimmicks/eggs/big_egg.h"
 
-#include <algorithm>
-
 #include "Scripts/Constants/AutoCreating/TagName.h"
 #include "common/fixed_step_wait.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
-#include "engine/tween/tween.h"
 #include "engine/tween/tween_components.h"
 #include "play/cup/udon_base.h"
 #include "play/game_manager.h"
@@ -17,11 +13,6 @@ namespace {
 constexpr float DROP_REACH = 1.7f;
 constexpr float FLIGHT_SECONDS = 3;
 constexpr float SHELL_PUSH = 300;
-/// The top bar's depth in world units at every screen size, and the egg's reach from its middle: the egg comes into
-/// sight below both.
-constexpr float BAR_DEPTH = 1.25f;
-constexpr float EGG_REACH = 0.7f;
-constexpr float APPEAR_SECONDS = 0.2f;
 
 }  // namespace
 
@@ -35,12 +26,7 @@ Routine BigEgg::Drop() {
     Get<Rigidbody>()->SetGravityScale(0);
     co_await FixedStepWait::Wait(float(Random::Range(2, 4)));
     Get<Rigidbody>()->SetGravityScale(FALLING_GRAVITY);
-    float y = Object().Position().y;
-    if (const auto camera = Camera::Main()) y = std::min(y, camera->View().max.y - BAR_DEPTH - EGG_REACH);
-    Object().SetPosition({Random::Range(-DROP_REACH, DROP_REACH), y});
-    const Vec2 scale = Object().LocalScale();
-    Object().SetLocalScale(scale * 0.3f);
-    Tween::ScaleTo(Object(), scale, APPEAR_SECONDS).With(Ease::OutBack);
+    Object().SetPosition({Random::Range(-DROP_REACH, DROP_REACH), Object().Position().y});
 }
 
 void BigEgg::OnTriggerEnter(Collider& other) {

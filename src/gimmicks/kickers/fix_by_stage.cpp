@@ -32,7 +32,6 @@ public:
         const auto bodies = strand->GetAllInChildren<Rigidbody>();
         SceneObject& middle = bodies.at(bodies.size() / 2)->Object();
         _spotLightObj->SetPosition(middle.Position());
-        DestroyNow(_spotLightObj->Get<NgFollow>());
         _spotLightObj->Add<NgFollow>()->SetTarget(middle, false);
         FadeSpotlight(1, 0.5f);
     }

@@ -1,11 +1,9 @@
 #include <array>
-#include <optional>
 
 #include "Scripts/Constants/AutoCreating/LayerNo.h"
 #include "app/skin_data.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
-#include "engine/render/camera.h"
 #include "play/strand/udon.h"
 #include "play/strand/udon_fragment.h"
 
@@ -35,7 +33,6 @@ protected:
     }
 
     std::vector<Ref<Udon>> _listUdon;
-    std::vector<Ref<Rigidbody>> _listMock;
     bool _shouldUpdate = false;
 
 private:
@@ -71,27 +68,16 @@ private:
     int _goalTips;
     float _speed;
     std::vector<Ref<SceneObject>> _listUdonController;
+    std::vector<Ref<Rigidbody>> _listMock;
 };
 
-/// After six or seven seconds one of the strands falls. Each has 50 tips. The carriers climb only until the highest
-/// of them is just under the top bar, whatever the screen's height, so that the one that lets go is seen doing it.
+/// After six or seven seconds of rising, one of the strands falls. Each has 50 tips.
 class Stage5longUdon : public RisingStrands {
 public:
     Stage5longUdon() : RisingStrands(50, 0.5f) {}
 
-    void OnPhysicsStep() override {
-        if (!_shouldUpdate || !_ceiling) return;
-        for (const auto& anchor : _listMock)
-            if (anchor->Position().y >= *_ceiling) return SetRising(false);
-    }
-
 private:
-    /// The top bar's depth in world units at every screen size, and the carrier's reach above its strand's top.
-    static constexpr float BAR_DEPTH = 1.25f;
-    static constexpr float CARRIER_REACH = 0.95f;
-
     void OnRising() override {
-        if (const auto camera = Camera::Main()) _ceiling = camera->View().max.y - BAR_DEPTH - CARRIER_REACH;
         After(float(Random::Range(6, 8)), [this] {
             SetRising(false);
             const auto strand = Random::Pick(_listUdon);
@@ -100,8 +86,6 @@ private:
                 body->SetGravityScale(FALLING_GRAVITY);
         });
     }
-
-    std::optional<float> _ceiling;
 };
 REGISTER_COMPONENT(Stage5longUdon);
 
