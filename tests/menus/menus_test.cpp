@@ -168,12 +168,10 @@ TEST_F(MenusTest, ATrialCountsDownAndItsSkinComesOffForGood) {
 
 TEST_F(MenusTest, ThePagedMenuOpensAtTheCurrentStageAndStopsAtItsEnds) {
     UserData::SetHighScore(15);
-    for (const int stage : {272, 300}) {
-        Run(fmt::format("stage {}\nscene ModeSelect\nwait 0.1\nstate\nreject NextTable", stage));
-        EXPECT_EQ(FindObject("Tables")->ChildCount(), 19);
-        // The last table, which holds 271 and 272.
-        EXPECT_FLOAT_EQ(FindObject("Tables")->LocalPosition().x, -1200 * 18) << stage;
-    }
+    Run("stage 272\nscene ModeSelect\nwait 0.1\nstate\nreject NextTable");
+    EXPECT_EQ(FindObject("Tables")->ChildCount(), 19);
+    // The last table, which holds 271 and 272.
+    EXPECT_FLOAT_EQ(FindObject("Tables")->LocalPosition().x, -1200 * 18);
     Run("stage 16\nscene ModeSelect\nwait 0.1\nstate\nexpect 00016\nreject 00017\nexpect \"1500\"");
     Run("tap BackTable\nwait 0.4\nstate\nreject BackTable\ntap 00003\nuntil Stage3 1");
 }

@@ -67,8 +67,7 @@ public:
     void OnCreated() override { _tableList = Object().Children(); }
 
     void OnStarted() override {
-        // A stage of the endless order lies beyond the last table, which would open on an empty page.
-        _currentTableNo = std::min(CacheData::StageNo() - 1, ProjectSetting::StageNum() - 1) / ButtonsInTable();
+        _currentTableNo = (CacheData::StageNo() - 1) / ButtonsInTable();
         Object().SetLocalPosition(GetMovePostion());
         _backTableButton->onClick.Add(this, [this] { MoveTable(false); });
         _nextTableButton->onClick.Add(this, [this] { MoveTable(true); });
@@ -119,6 +118,7 @@ public:
 private:
     static constexpr float SLIDE_TIME = 0.3f;
 
+    // A scene that sets a table of no buttons would otherwise divide by zero.
     int ButtonsInTable() const { return std::max(1, int(_buttonNumInTable.x * _buttonNumInTable.y)); }
     int LastTableNo() const { return int(_tableList.size()) - 1; }
 
