@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/time.h"
@@ -8,6 +10,7 @@
 #include "engine/render/line_renderer.h"
 #include "gimmicks/kickers/pan.h"
 #include "play/pieces/ng_follow.h"
+#include "play/pieces/pausing_object.h"
 #include "play/spawners/udon_spawn.h"
 #include "support/engine_test.h"
 
@@ -112,6 +115,35 @@ TEST_F(MechanismsTest, ThePansOfTheSecondKindLeaveOnceAndNeverHearOfALastHit) {
     }
     EXPECT_FLOAT_EQ(Place("Left").x, -7);
     EXPECT_FLOAT_EQ(Place("Right").x, 7);
+}
+
+TEST_F(MechanismsTest, AShakenPanSlidesLeftFirstBetweenItsBoundsOutlivesItsLifetimeAndStandsStillWhilePaused) {
+    Load("objects: [{use: Pieces/Kickers/ShakenPan, name: Shaken, at: [1, 2], with: {distance: 1, speed: 2}}]");
+    SceneObject& pan = Find("Shaken");
+    Frames(3);
+    EXPECT_LT(pan.Position().x, 1) << "the first slide goes left";
+    float low = 1, high = 1;
+    for (int i = 0; i < 300; ++i, Frames()) {
+        low = std::min(low, pan.Position().x);
+        high = std::max(high, pan.Position().x);
+    }
+    EXPECT_NEAR(low, 0, 0.1f);
+    EXPECT_NEAR(high, 2, 0.1f);
+    // Its lifetime of 0 ran out on the first frame, and it neither tipped over nor left.
+    EXPECT_EQ(pan.Angle(), 0);
+    EXPECT_EQ(pan.Position().y, 2);
+    EXPECT_TRUE(Find<PolygonCollider>("Bowl").IsEnabled());
+    EXPECT_FALSE(Find<PolygonCollider>("Upended").IsEnabled());
+
+    const auto body = pan.Get<Rigidbody>();
+    pan.Get<PausingObject>()->Pause();
+    const Vec2 paused = body->Position();
+    Pass(1);
+    EXPECT_EQ(body->Position(), paused);
+    EXPECT_EQ(body->Velocity(), Vec2());
+    pan.Get<PausingObject>()->Resume();
+    Frames(3);
+    EXPECT_NE(body->Position(), paused);
 }
 
 TEST_F(MechanismsTest, NeverMoreThanFourStepsInARowHold) {
