@@ -3,7 +3,9 @@
 #include "app/cache_data.h"
 #include "app/scene_navigator.h"
 #include "app/skin_data.h"
+#include "drawmode/yvm_common_define.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/storage/prefs.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/ui_root.h"
 #include "playtest/screen_reader.h"
 #include "save/common_define.h"
+#include "save/define.h"
 #include "save/skin_trial.h"
 #include "support/game_test.h"
 
@@ -98,6 +101,36 @@ TEST_F(MenusTest, ALockedLevelShowsItsNumberAndItsLockButTakesNoTap) {
             Run(fmt::format("tap Level{}\nwait 0.1", stage));
             EXPECT_EQ(Scenes::IsLoaded("Game"), stage == open);
         }
+    }
+}
+
+TEST_F(MenusTest, AShutDrawGroupOrStageWearsItsGreyFrameAndTakesNoTap) {
+    const auto frameOf = [](std::string_view card) { return FindObject(card)->Get<Picture>()->GetSprite().Name(); };
+    // The second group needs 24 stars.
+    for (const int total : {23, 24}) {
+        SCOPED_TRACE(total);
+        const bool isOpen = total == 24;
+        Prefs::SetInt(Define::KEY_COUNT_TOTAL_STAR, total);
+        Run("scene YVM_LevelSelect\nwait 0.1");
+        EXPECT_TRUE(frameOf("Group2").ends_with(isOpen ? "stage_bg_1" : "stage_bg_2"));
+        EXPECT_EQ(StarRecord::StarsOf(11), isOpen ? 0 : StarRecord::LOCKED);
+        Run("tap Group2\nwait 0.1");
+        EXPECT_EQ(Scenes::IsLoaded("YVM_StageSelect"), isOpen);
+    }
+
+    Prefs::SetInt(fmt::format("KEY_STAR_OF_STAGE_{}", 21), 2);
+    Prefs::SetInt(fmt::format("KEY_STAR_OF_STAGE_{}", 22), 0);
+    Prefs::SetInt(Define::KEY_SEND_LEVEL_GROUP, 3);
+    Run("scene YVM_StageSelect\nwait 0.1");
+    EXPECT_TRUE(frameOf("Stage1").ends_with("stage_score_on"));
+    for (const int star : {0, 1, 2})
+        EXPECT_EQ(FindObject(fmt::format("Star{}", star))->Get<Picture>()->GetSprite().Name().ends_with("star_on"),
+                  star < 2);
+    for (const auto& [card, isOpen] : {std::pair("Stage3", false), {"Stage2", true}}) {
+        SCOPED_TRACE(card);
+        EXPECT_TRUE(frameOf(card).ends_with("stage_score_off"));
+        Run(fmt::format("tap {}\nwait 0.1", card));
+        EXPECT_EQ(Scenes::IsLoaded("YVM_Game"), isOpen);
     }
 }
 

@@ -60,15 +60,16 @@ public:
 
     void OnCreated() override {
         ButtonAssistant::OnCreated();
+        mainButton = Get<Button>();
         const int first = StarRecord::FirstStageOf(levelIndex);
         const int needed = Define::STAR_UNLOCK_LEVEL[levelIndex - 1];
         const bool isOpen = StarRecord::Total() >= needed;
         normalView->SetActive(isOpen);
         lockedView->SetActive(!isOpen);
-        lblStarNeed->SetText(std::to_string(needed));
         if (!isOpen) {
             LoadStageNotClearTexture();
             SetFrameLockAndNotClear();
+            lblStarNeed->SetText(std::to_string(needed));
             return;
         }
 
@@ -99,7 +100,11 @@ public:
     void LoadStageNotClearTexture() {
         mainThumbnail->SetSprite(Thumbnails::BuiltIn(StarRecord::FirstStageOf(levelIndex)));
     }
-    void SetFrameLockAndNotClear() { mainFrame->SetSpriteName("Draw/stage_bg_2"); }
+    /// The button has no pictures of its own for when it is held: whatever picture is on it shows in every state.
+    void SetFrameLockAndNotClear() {
+        mainFrame->SetSpriteName("Draw/stage_bg_2");
+        if (const Ref<Picture> look = mainButton->Get<Picture>()) look->SetSpriteName("Draw/stage_bg_2");
+    }
 
 private:
     void ShowLevelTotalStar(int first) {
@@ -111,6 +116,7 @@ private:
     }
 
     Ref<Picture> mainFrame, mainThumbnail;
+    Ref<Button> mainButton;
     Ref<SceneObject> normalView, lockedView, iconCompleted;
     Ref<Label> lblLevelName, lblStarGet, lblStarNeed;
     int levelIndex = 1;

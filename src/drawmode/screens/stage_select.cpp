@@ -47,13 +47,15 @@ public:
 
     void OnCreated() override {
         ButtonAssistant::OnCreated();
+        mainFrame = Get<Picture>();
+        mainButton = Get<Button>();
         realStageIndex = StarRecord::FirstStageOf(StarRecord::ChosenGroup()) + stageIndex - 1;
         const int stars = StarRecord::StarsOf(realStageIndex);
         lblStageNo->SetText(std::to_string(realStageIndex));
         lockedView->SetActive(stars == StarRecord::LOCKED);
         if (stars > 0) {
             LoadTexture();
-            Get<Picture>()->SetSpriteName("Draw/stage_score_on");
+            mainFrame->SetSpriteName("Draw/stage_score_on");
         } else {
             LoadStageNotClearTexture();
             SetFrameLockAndNotClear();
@@ -75,10 +77,15 @@ public:
     void LoadTexture() { mainThumbnail->SetSprite(Thumbnails::Saved(realStageIndex)); }
     /// The stage as it ships.
     void LoadStageNotClearTexture() { mainThumbnail->SetSprite(Thumbnails::BuiltIn(realStageIndex)); }
-    void SetFrameLockAndNotClear() { Get<Picture>()->SetSpriteName("Draw/stage_score_off"); }
+    /// The button has no pictures of its own for when it is held: whatever picture is on it shows in every state.
+    void SetFrameLockAndNotClear() {
+        mainFrame->SetSpriteName("Draw/stage_score_off");
+        if (const Ref<Picture> look = mainButton->Get<Picture>()) look->SetSpriteName("Draw/stage_score_off");
+    }
 
 private:
-    Ref<Picture> mainThumbnail;
+    Ref<Picture> mainFrame, mainThumbnail;
+    Ref<Button> mainButton;
     Ref<Label> lblStageNo;
     Ref<Picture> _stars[StarRecord::MOST_STARS];
     Ref<SceneObject> lockedView;
