@@ -212,7 +212,7 @@ private:
         MoveToEntry(bun);
         Sequence(bun).Wait(0.1f).Call([show] { show(true); });
         bun.SetAngle(0);
-        _currentLeftIdx = _currentLeftIdx + 1 > 1 ? 0 : _currentLeftIdx + 1;
+        _currentLeftIdx = 1 - _currentLeftIdx;
         _leftHotdog = _hotdogs.at(_currentLeftIdx);
     }
 
