@@ -125,5 +125,38 @@ TEST_F(ReleaseTest, TheBunMachinesShooterShootsAsEveryShooterDoes) {
     }
 }
 
+TEST_F(ReleaseTest, TheMouthStopsTheStrandsAndDropsTheLastFourteenTipsOfOne) {
+    for (int play = 0; play < 3; ++play) {
+        Open(R"(objects:
+  - name: Mouth
+    BoxCollider: {size: [8, 0.5], offset: [0, 4.35], trigger: true}
+    StageVermelEat: {listUdonController: [Bowl0, Bowl1, Bowl2], listMock: [Tongue0, Tongue1, Tongue2]}
+  - name: "Bowl${i}"
+    repeat: 3
+    at: [$(2.3 * (i - 1)), 3.15]
+    children: [{use: Udon/Prefabs/PlacedUdon, with: {path: [[0, 0], [0, -1.42]]}}]
+  - {name: "Tongue${i}", repeat: 3, Rigidbody: {type: Kinematic}})");
+        std::vector<std::vector<float>> fallings;
+        const auto falling = [&fallings] {
+            fallings.clear();
+            int count = 0;
+            for (const char* bowl : {"Bowl0", "Bowl1", "Bowl2"}) {
+                auto& scales = fallings.emplace_back();
+                for (const auto& tip : Find(bowl).GetAllInChildren<Rigidbody>()) scales.push_back(tip->GravityScale());
+                count += int(std::ranges::count(scales, 3.f));
+            }
+            return count;
+        };
+        player->Pass(8);
+        EXPECT_EQ(falling(), 14) << play;
+        const auto bitten = std::ranges::find_if(fallings, [](const auto& s) { return std::ranges::count(s, 3.f); });
+        ASSERT_NE(bitten, fallings.end());
+        const std::size_t tail = bitten->size() - 14;
+        for (std::size_t j = 0; j < bitten->size(); ++j) EXPECT_EQ((*bitten)[j] == 3, j >= tail) << j;
+        for (const char* tongue : {"Tongue0", "Tongue1", "Tongue2"})
+            EXPECT_EQ(Find(tongue).Get<Rigidbody>()->Velocity(), Vec2()) << tongue;
+    }
+}
+
 }  // namespace
 }  // namespace vermel

@@ -1,3 +1,5 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/effector.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/prefs.h"
@@ -85,6 +87,41 @@ TEST_F(WokenAndTimedTest, FallingLedgesBeginAfterTheirWaitUnlessTheLevelHasEnded
         player->Pass(0.1f);
         EXPECT_EQ(dropped(), endsFirst ? 0 : 1) << endsFirst;
     }
+}
+
+TEST_F(WokenAndTimedTest, OnlyTheLastFourLongLedgesKeepTheirBoxAndTheirLiftWithItsAreaAndPicture) {
+    Open(R"(objects:
+  - PolygonCollider: {trigger: true, points: [[-9, -3.75], [9, -3.75], [9, -7], [-9, -7]]}
+    StageToge: {shortPrefaps: Cactus, longPrefaps: Carpet, leftPos: [-2.4, 0], rightPos: [2.4, 0],
+                udonSpawnLeft: Left, udonSpawnRight: Right, leftEffector: LeftWind, rightEffector: RightWind}
+  - {name: Cactus, SpriteRenderer: {sprite: Pieces/Rigs/Cactus}}
+  - name: Carpet
+    SpriteRenderer: {sprite: Pieces/Rigs/Carpet}
+    BoxCollider: {size: [2.2, 0.28]}
+    children:
+      - name: Lift
+        SpriteRenderer: {sprite: Pieces/Rigs/CarpetLift}
+        PolygonCollider: {trigger: true, points: [[-1, 0], [1, 0], [1, 0.3], [-1, 0.3]]}
+        AreaEffector: {forceAngle: 90, forceMagnitude: 100}
+  - {name: Left}
+  - {name: Right}
+  - {name: LeftWind}
+  - {name: RightWind})");
+    player->Pass(0.1f);
+    std::vector<bool> kept;
+    for (const auto& picture : FindAll<SpriteRenderer>()) {
+        const SceneObject& ledge = picture->Object();
+        if (ledge.Name() != "Long") continue;
+        const bool isSolid = bool(ledge.Get<BoxCollider>());
+        EXPECT_EQ(bool(ledge.GetInChildren<AreaEffector>()), isSolid);
+        // A ledge that lifts nothing neither shows a lift nor keeps its area.
+        EXPECT_EQ(ledge.GetAllInChildren<SpriteRenderer>().size(), isSolid ? 2u : 1u);
+        EXPECT_EQ(ledge.GetAllInChildren<Collider>().size(), isSolid ? 2u : 0u);
+        kept.push_back(isSolid);
+    }
+    ASSERT_GE(kept.size(), 7u);
+    ASSERT_LE(kept.size(), 9u);
+    EXPECT_EQ(std::ranges::count(kept, true), 4);
 }
 
 }  // namespace

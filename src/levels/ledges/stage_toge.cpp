@@ -111,8 +111,16 @@ private:
             ledge.SetAngle(isLeft ? -TILT : TILT);
             if (toCome < SOLID_LONG_LEDGES) continue;
             Destroy(ledge.Get<BoxCollider>());
-            Destroy(ledge.Get<AreaEffector>());
+            if (const auto effector = ledge.GetInChildren<AreaEffector>()) Disarm(*effector, ledge);
         }
+    }
+
+    /// An effector on a part of its own takes that part's trigger and picture with it.
+    static void Disarm(AreaEffector& effector, SceneObject& ledge) {
+        if (&effector.Object() == &ledge)
+            Destroy(effector);
+        else
+            Destroy(effector.Object());
     }
 
     SceneObject& Prepare(SceneObject& original, const char* name, float x) {
@@ -145,7 +153,7 @@ private:
         _udon = holder.GetInChildren<Udon>();
         if (!_udon) return;
         _udon->SetGoalTipNum(14);
-        for (const auto& body : holder.GetAllInChildren<Rigidbody>()) {
+        for (const auto& body : _udon->Object().GetAllInChildren<Rigidbody>()) {
             body->SetVelocity({});
             body->SetMass(3);
         }

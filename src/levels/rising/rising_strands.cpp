@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "Scripts/Constants/AutoCreating/LayerNo.h"
@@ -21,11 +22,12 @@ public:
 
 protected:
     static constexpr float FALLING_GRAVITY = 3;
+    static constexpr std::size_t TAIL_TIPS = 14;
 
     RisingStrands(int goalTips, float speed) : _goalTips(goalTips), _speed(speed) {}
 
     /// What the level does once the strands have begun to rise.
-    virtual void OnRising() {}
+    virtual Routine OnRising() { co_return; }
 
     void SetRising(bool isRising) {
         _shouldUpdate = isRising;
@@ -33,6 +35,8 @@ protected:
     }
 
     std::vector<Ref<Udon>> _listUdon;
+    std::vector<Ref<Rigidbody>> _listTips;  // The tail that the mouth bites off.
+    Ref<Rigidbody> _tipWillDestroy;         // The first body of that tail, where the bite cuts.
     bool _shouldUpdate = false;
 
 private:
@@ -44,24 +48,31 @@ private:
 
     Routine GetUdonList() {
         co_await EndOfFrame();
+        const int bite = Random::Range(0, int(_listUdonController.size()));
         for (const auto& holder : _listUdonController)
-            if (const auto strand = holder->GetInChildren<Udon>()) Hang(*strand);
+            if (const auto strand = holder->GetInChildren<Udon>()) Hang(*strand, _listUdon.size() == std::size_t(bite));
+        for (std::size_t k = 0; k < _listUdon.size(); ++k) {
+            const auto top = _listUdon[k]->TopTip();
+            const auto anchor = _listMock.at(k);
+            anchor->Object().SetPosition(top->Position());
+            top->Add<FixedJoint>()->SetConnectedBody(anchor);
+        }
         co_await Seconds(SECONDS_BEFORE_RISE);
         SetRising(true);
-        OnRising();
+        co_await OnRising();
     }
 
-    void Hang(Udon& strand) {
+    void Hang(Udon& strand, bool isBitten) {
         const int layer = STRAND_LAYERS.at(_listUdon.size());
-        for (const auto& body : strand.Object().GetAllInChildren<Rigidbody>()) {
-            body->SetGravityScale(HANGING_GRAVITY);
-            body->Object().SetLayer(layer);
+        const auto bodies = strand.Object().GetAllInChildren<Rigidbody>();
+        const std::size_t tail = bodies.size() - std::min<std::size_t>(bodies.size(), TAIL_TIPS);
+        for (std::size_t j = 0; j < bodies.size(); ++j) {
+            bodies[j]->SetGravityScale(HANGING_GRAVITY);
+            if (isBitten && j >= tail) _listTips.emplace_back(bodies[j]);
+            if (isBitten && j == tail) _tipWillDestroy = bodies[j];
+            bodies[j]->Object().SetLayer(layer);
         }
         strand.SetGoalTipNum(_goalTips);
-
-        const auto anchor = _listMock.at(_listUdon.size());
-        anchor->Object().SetPosition(strand.TopTip()->Position());
-        strand.TopTip()->Add<FixedJoint>()->SetConnectedBody(anchor);
         _listUdon.emplace_back(strand);
     }
 
@@ -77,14 +88,12 @@ public:
     Stage5longUdon() : RisingStrands(50, 0.5f) {}
 
 private:
-    void OnRising() override {
-        After(float(Random::Range(6, 8)), [this] {
-            SetRising(false);
-            const auto strand = Random::Pick(_listUdon);
-            Destroy(strand->TopTip()->Get<FixedJoint>());
-            for (const auto& body : strand->Object().GetAllInChildren<Rigidbody>())
-                body->SetGravityScale(FALLING_GRAVITY);
-        });
+    Routine OnRising() override {
+        co_await Seconds(float(Random::Range(6, 8)));
+        SetRising(false);
+        const auto strand = Random::Pick(_listUdon);
+        Destroy(strand->TopTip()->Get<FixedJoint>());
+        for (const auto& body : strand->Object().GetAllInChildren<Rigidbody>()) body->SetGravityScale(FALLING_GRAVITY);
     }
 };
 REGISTER_COMPONENT(Stage5longUdon);
@@ -92,27 +101,25 @@ REGISTER_COMPONENT(Stage5longUdon);
 /// The strands rise until a tip reaches the mouth, which is this object's trigger. Then the tail of one is bitten off.
 class StageVermelEat : public RisingStrands {
 public:
-    StageVermelEat() : RisingStrands(TAIL_TIPS, 0.4f) {}
+    StageVermelEat() : RisingStrands(int(TAIL_TIPS), 0.4f) {}
 
     void OnTriggerEnter(Collider& other) override {
         if (!_shouldUpdate || !other.Object().NameContains("Tip")) return;
         SetRising(false);
-        Bite(Random::Pick(_listUdon)->Object());
+        if (_tipWillDestroy) Bite(*_tipWillDestroy);
     }
 
 private:
-    static constexpr int TAIL_TIPS = 14;
-
-    static void Bite(SceneObject& strand) {
-        const auto tips = strand.GetAllInChildren<Rigidbody>();
-        const std::size_t cut = tips.size() - TAIL_TIPS;
-        SceneObject& first = tips.at(cut)->Object();
+    /// Cuts the tail drawn at set-up from the body before it, and lets it fall.
+    void Bite(Rigidbody& cut) {
+        SceneObject& first = cut.Object();
         if (const auto picture = first.Get<SpriteRenderer>()) picture->SetSprite(SkinData::UdonHalf());
         Destroy(first.Get<HingeJoint>());
         Destroy(first.Get<SpringJoint>());
-        for (const auto& piece : strand.GetAllInChildren<UdonFragment>())
-            if (piece->IsDisplayType() && piece->GetNextTip() == first) piece->Object().SetActive(false);
-        for (std::size_t i = cut; i < tips.size(); ++i) tips[i]->SetGravityScale(FALLING_GRAVITY);
+        if (const auto strand = first.GetInParents<Udon>())
+            for (const auto& piece : strand->Object().GetAllInChildren<UdonFragment>())
+                if (piece->IsDisplayType() && piece->GetNextTip() == first) piece->Object().SetActive(false);
+        for (const auto& tip : _listTips) tip->SetGravityScale(FALLING_GRAVITY);
     }
 };
 REGISTER_COMPONENT(StageVermelEat);

@@ -129,10 +129,7 @@ protected:
                 body->MovePosition(body->Position() - Vec2(SPACING / _timeRest * Time::FixedStep(), 0));
                 continue;
             }
-            bun->Get<HotDog>()->DeleteUdon();
-            // Put there, since a move would sweep through whatever is on the belt.
-            bun->SetPosition({ENTRY_X, body->Position().y});
-            OnBunReturned(*bun);
+            ReturnBun(*bun);
         }
         if ((_currentTime += Time::FixedStep()) <= _timeRest / 2) return;
         _currentTime = 0;
@@ -145,7 +142,16 @@ protected:
         shooter.Shot();
     }
 
-    virtual void OnBunReturned(SceneObject&) {}
+    /// Takes the strand off a bun that has left on the left, and brings the bun back on the right.
+    virtual void ReturnBun(SceneObject& bun) {
+        bun.Get<HotDog>()->DeleteUdon();
+        MoveToEntry(bun);
+    }
+
+    static void MoveToEntry(SceneObject& bun) {
+        // Put there, since a move would sweep through whatever is on the belt.
+        bun.SetPosition({ENTRY_X, bun.Get<Rigidbody>()->Position().y});
+    }
 
     std::vector<Ref<SceneObject>> _hotdogs;
     bool _isEnd = false;
@@ -185,23 +191,32 @@ REGISTER_COMPONENT(Stage157);
 /// The conveyor that stops at its end, and tips the strand off the left bun.
 class Stage158 : public HotdogConveyor<UdonShooter> {
 public:
+    void OnStarted() override {
+        HotdogConveyor::OnStarted();
+        _leftHotdog = _hotdogs.at(0);
+    }
+
     void OnPhysicsStep() override {
-        if (ReachesEnd(2)) _hotdogs[_currentLeftIdx]->Get<HotDog>()->Rotate();
+        if (ReachesEnd(2)) _leftHotdog->Get<HotDog>()->Rotate();
         if (!_isEnd) Convey();
     }
 
 private:
-    void OnBunReturned(SceneObject& bun) override {
+    void ReturnBun(SceneObject& bun) override {
         const auto show = [&bun](bool isShown) {
             for (const auto& picture : bun.GetAllInChildren<SpriteRenderer>()) picture->SetEnabled(isShown);
         };
         Tween::KillAll(bun);
+        bun.Get<HotDog>()->DeleteUdon();
         show(false);
+        MoveToEntry(bun);
         Sequence(bun).Wait(0.1f).Call([show] { show(true); });
         bun.SetAngle(0);
         _currentLeftIdx = 1 - _currentLeftIdx;
+        _leftHotdog = _hotdogs.at(_currentLeftIdx);
     }
 
+    Ref<SceneObject> _leftHotdog;  // The bun that is tipped at the end.
     std::size_t _currentLeftIdx = 0;
 };
 REGISTER_COMPONENT(Stage158);

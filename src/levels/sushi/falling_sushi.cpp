@@ -38,14 +38,7 @@ class TriggerShushi : public Component {
 public:
     static inline Event<> OnTriggerEnable;
 
-    void OnStarted() override {
-        _collider2D = Get<Collider>();
-        _collider2D->SetEnabled(false);
-        After(Random::Range(12.f, 15.f), [this] {
-            OnTriggerEnable.Raise();
-            _collider2D->SetEnabled(true);
-        });
-    }
+    void OnStarted() override { Start(Wake()); }
 
     void OnTriggerEnter(Collider& other) override {
         const auto piece = other.Get<ShushiController>();
@@ -59,6 +52,14 @@ public:
     }
 
 private:
+    Routine Wake() {
+        _collider2D = Get<Collider>();
+        _collider2D->SetEnabled(false);
+        co_await Seconds(Random::Range(12.f, 15.f));
+        OnTriggerEnable.Raise();
+        _collider2D->SetEnabled(true);
+    }
+
     bool _wasTrigger = false;
     Ref<Collider> _collider2D;
 };
