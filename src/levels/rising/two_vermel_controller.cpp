@@ -42,13 +42,14 @@ private:
 
     Routine GetUdonList() {
         co_await EndOfFrame();
-        SceneObject& left = UdonLeft->GetInChildren<Udon>()->Object();
-        SceneObject& right = UdonRight->GetInChildren<Udon>()->Object();
-        SetBodyTypes(left, BodyType::Kinematic);
-        for (const auto& collider : left.GetAllInChildren<Collider>()) Destroy(collider);
-        SetBodyTypes(right, BodyType::Kinematic);
-        _tipList = right.GetAllInChildren<Rigidbody>();
-        After(0.5f, [this] { _canUpdate = true; });
+        _udonLeft = UdonLeft->GetInChildren<Udon>()->Object();
+        _udonRight = UdonRight->GetInChildren<Udon>()->Object();
+        SetBodyTypes(*_udonLeft, BodyType::Kinematic);
+        for (const auto& collider : _udonLeft->GetAllInChildren<Collider>()) Destroy(collider);
+        SetBodyTypes(*_udonRight, BodyType::Kinematic);
+        _tipList = _udonRight->GetAllInChildren<Rigidbody>();
+        co_await Seconds(0.5f);
+        _canUpdate = true;
     }
 
     float NextStep(float acceleration) {
@@ -59,6 +60,8 @@ private:
     Ref<SceneObject> UdonLeft;
     Ref<SceneObject> UdonRight;
     float Speed = 1;
+    Ref<SceneObject> _udonLeft;
+    Ref<SceneObject> _udonRight;
     std::vector<Ref<Rigidbody>> _tipList;
     bool _canUpdate = false;
     bool _canUpdateRevert = false;
