@@ -166,6 +166,16 @@ TEST_F(DrawModeTest, AHintIsPaidForOnceAndOnlyByWhoCan) {
     EXPECT_EQ(MainManager::Instance()->stageUsingHint, 2);
 }
 
+TEST_F(DrawModeTest, AClearStandsWhenTheCoinsPopupIsClosedAfterIt) {
+    EnterStage(2, 99);
+    YVMGameManager::Instance()->GameEnd(true);
+    Tap("Hint");
+    Tap("OnNoClick");
+    EXPECT_FALSE(YVMGameManager::Instance()->IsPlayingGame());
+    YVMGameManager::Instance()->GameEnd(false);
+    EXPECT_EQ(YVMGameManager::Instance()->Outcome(), true);
+}
+
 TEST_F(DrawModeTest, TheMessageBoxWaitsHiddenAndItsOkLeadsToTheGroups) {
     EnterStage(2);
     const auto box = FindObject("Hud")->FindChild("AlertBox");

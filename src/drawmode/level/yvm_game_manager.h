@@ -24,6 +24,7 @@ public:
     void OnApplicationPause(bool paused) override;
 
     bool IsPlayingGame() const { return _isPlayingGame; }
+    // Playing again after the end would let a fallen strand end a cleared level a second time, as failed.
     void SetPlayingGame(bool isPlaying) { _isPlayingGame = isPlaying && !_outcome; }
     int UdonGetGoalNeed() const { return _udonGetGoalNeed; }
     /// Whether the level was cleared, once it has ended.
