@@ -46,7 +46,7 @@ public:
 
     void Set(T value) {
         _value = std::move(value);
-        _isLoaded = true;
+        _isLoaded = true;  // Else the first read would load the stored value over one set before it, and lose it.
     }
 
     void Store() {

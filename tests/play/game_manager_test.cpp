@@ -78,9 +78,11 @@ TEST_F(GameManagerTest, ExactlyThePricePaysForASkip) {
 }
 
 TEST_F(GameManagerTest, TheCountdownStepsAtOnceAndAResumeWithoutAHoldChangesNothing) {
-    Fail({.stage = 2});
+    Enter({.stage = 2});
+    Game().GameEnd(false);
+    for (int frame = 0; frame < 600 && !IsShown("Countdown"); ++frame) player->Frame();
     const auto countdown = FindObject("Countdown");
-    countdown->Get<CircularTimer>()->StartTurnTimer(5);
+    ASSERT_TRUE(countdown);
     EXPECT_NEAR(countdown->Get<Picture>()->FillAmount(), 1 - Time::FRAME / 5, 1e-4f);
     countdown->Get<CircularTimer>()->ActiveCountDown(true);
     EXPECT_NEAR(SecondsUntilLeft(), 5, 0.05f);

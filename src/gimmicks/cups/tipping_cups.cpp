@@ -139,6 +139,7 @@ private:
     /// Each cup goes a share of the way that is left, so it speeds up as the pass ends.
     void ShuffleStep() {
         _shuffleLimit = std::max(0.f, _shuffleLimit - Time::Delta());
+        // A pass of no time is over at once: 0 / 0 would put every cup at NaN.
         const float left = _shuffleTime > 0 ? _shuffleLimit / _shuffleTime : 0;
         for (std::size_t i = 0; i < _cupList.size(); ++i)
             _cupList[i]->SetPosition(Lerp(_goalPointList[i], _cupList[i]->Position(), left));

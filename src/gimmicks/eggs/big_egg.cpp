@@ -33,10 +33,10 @@ void BigEgg::OnTriggerEnter(Collider& other) {
     if (!_shouldBreak) return;
     if (const auto part = other.Object().Parent(); part && UdonBase::IsCylinder(part->Name())) {
         _shouldBreak = false;
-        for (const auto& half : {EggLeft, EggRight}) {
-            half->Object().SetParent({});
-            half->Object().SetActive(true);
-        }
+        EggRight->Object().SetParent({});
+        EggLeft->Object().SetParent({});
+        EggLeft->Object().SetActive(true);
+        EggRight->Object().SetActive(true);
         Object().SetActive(false);
         OnEggBreak.Raise(Object().Position());
     } else if (other.Object().HasTag(TagName::GAME_OVER_LINE)) {

@@ -26,6 +26,7 @@ public:
 
     void OnStarted() override {
         if (Random::Coin()) Object().SetPose(Object().Position() * Vec2(-1, 1), Object().Angle() + 180);
+        _isImpacted = false;
     }
 
     void OnFrame() override {
@@ -36,20 +37,19 @@ public:
             Hunt(Time::Delta());
     }
 
-    void OnLateFrame() override {
-        HuntingFish::OnLateFrame();
-        // Belly down, whichever way it faces.
-        if (const auto picture = Object().GetInChildren<SpriteRenderer>()) picture->SetFlipY(Object().Right().x < 0);
-    }
-
     void OnTriggerEnter(Collider& other) override {
         const auto strand = GetUdon(other.Object());
-        if (_isFirstTouched || _udon || !strand) return;
+        if (_isFirstTouched || !strand || _isImpacted) return;
         _state = State::Look;
-        _udon = FirstVisiblePiece(*strand);
+        _isImpacted = true;
+        if (const auto piece = FirstVisiblePiece(*strand)) _udon = piece;
+        if (_fragCount > 0) return;
         // Only tips are bitten, so the pictures between them go at once.
-        for (const auto& piece : strand->Object().GetAllInChildren<UdonFragment>())
-            if (piece->IsDisplayType()) piece->Get<SpriteRenderer>()->SetColor(EATEN);
+        for (const auto& piece : strand->Object().GetAllInChildren<UdonFragment>()) {
+            if (!piece->IsDisplayType()) continue;
+            piece->Get<SpriteRenderer>()->SetColor(EATEN);
+            ++_fragCount;
+        }
     }
 
     // One bite a touch: a fish still nosing the strand when its wait ends must back off and come in again.
@@ -72,7 +72,7 @@ private:
         if (const auto tip = _udon->Get<Rigidbody>()) {
             tip->AddForce((_velocity + BITE_LIFT) * BITE_FORCE);
             tip->Get<SpriteRenderer>()->SetColor(EATEN);
-            if (!FirstVisiblePiece(*strand)) FinishMeal(*strand);
+            if (++_fragCount == std::ssize(strand->Object().GetAllInChildren<UdonFragment>())) FinishMeal(*strand);
         }
         BackOff(REBOUND, Random::Range(WAIT_TIME_MIN, WAIT_TIME_MAX));
     }
@@ -90,9 +90,11 @@ private:
         });
     }
 
+    int _fragCount = 0;            // Pieces of its strand eaten, or hidden at the first sight of it.
     bool _isFirstTouched = false;  // It has eaten its strand whole.
     bool _isLeft = false;  // Sated, it shows its tail to a point up on its right, else its nose to one on its left.
     Vec2 _lookAtPos;
+    bool _isImpacted = false;  // A strand has come into sight; only the first counts.
     Ref<UdonShooter> _udonShooter;
 };
 REGISTER_COMPONENT(AngryFish);

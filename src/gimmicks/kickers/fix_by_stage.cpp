@@ -21,6 +21,7 @@ public:
     void OnStarted() override { Start(Arm()); }
 
     void OnTriggerEnter(Collider& other) override {
+        // The spotlight's presence too, as a level may leave it unset, and a tip would then reach for nothing.
         if (!_shouldActive || !HasSpotlight() || !other.Object().NameContains("Tip")) return;
         _shouldActive = false;
         Destroy(_spotLightObj->Get<NgFollow>());

@@ -9,8 +9,12 @@ namespace vermel {
 
 void CircularTimer::StartTurnTimer(float seconds) {
     maxTime = seconds;
-    StopAllRoutines();
     Start(StartTimer());
+}
+
+void CircularTimer::OnStarted() {
+    _timerTexture = Get<Picture>();
+    StartTurnTimer(maxTime);
 }
 
 void CircularTimer::ActiveCountDown(bool isActive) {
@@ -19,7 +23,7 @@ void CircularTimer::ActiveCountDown(bool isActive) {
 }
 
 Routine CircularTimer::StartTimer() {
-    Get<Picture>()->SetColor({});
+    _timerTexture->SetColor({});
     co_await CountFrom(0);
 }
 
@@ -29,14 +33,13 @@ Routine CircularTimer::ResumeTimer() {
 }
 
 Routine CircularTimer::CountFrom(float progress) {
-    const auto ring = Get<Picture>();
     while (true) {
         if (_isStop) {
             resumeTime = progress;
             co_return;
         }
         progress += Time::Delta() / maxTime;
-        ring->SetFillAmount(std::clamp(1 - progress, 0.f, 1.f));
+        _timerTexture->SetFillAmount(std::clamp(1 - progress, 0.f, 1.f));
         if (progress >= 1) {
             GameManager::Instance()->SkipPopupCountDownEnd();
             co_return;
