@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
+#include "play/strand/udon.h"
 #include "play/strand/udon_fragment.h"
 #include "support/engine_test.h"
 
@@ -68,6 +69,19 @@ TEST_F(FishTest, ASatedAngryFishEndsFacingLeftTiltedUpOrDown) {
         const Vec2 nose = Find("AngryFish").Right();
         EXPECT_NEAR(nose.x, -0.894f, 0.05f);
         EXPECT_NEAR(std::abs(nose.y), 0.447f, 0.05f);
+    }
+}
+
+TEST_F(FishTest, ASatedAngryFishSpitsANewStrandTwoToFourSecondsAfterItsMeal) {
+    for (int play = 0; play < 4; ++play) {
+        Load(HookAndFish(0.3f, 0.5f));
+        int frame = 0;
+        for (; Find("AngryFish").Get<Rigidbody>() && frame < 600; ++frame) Frames();
+        ASSERT_LT(frame, 600) << "the strand was not eaten whole";
+        int after = 0;
+        for (; FindAll<Udon>().empty() && after < 300; ++after) Frames();
+        EXPECT_GE(after * Time::FRAME, 2 - Time::FRAME);
+        EXPECT_LE(after * Time::FRAME, 4 + Time::FRAME);
     }
 }
 

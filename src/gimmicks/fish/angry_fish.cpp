@@ -30,6 +30,11 @@ public:
     }
 
     void OnFrame() override {
+        if (_isShouldShoot && (_delayShoot += Time::Delta()) > _shootDelayValue) {
+            _udonShooter->Object().SetPosition(Object().Position());
+            _udonShooter->Shot();
+            _isShouldShoot = false;
+        }
         // Its picture faces right: the nose is its right side, the tail its left.
         if (_isFirstTouched)
             TurnTowards(_lookAtPos, SATED_TURN_RATE * Time::Delta(), _isLeft ? 180 : 0);
@@ -81,18 +86,19 @@ private:
         strand.Delete();
         _isFirstTouched = true;
         _isLeft = Random::Coin();
+        _isShouldShoot = true;
+        _shootDelayValue = Random::Range(2.f, 4.f);
         _lookAtPos = Object().Position() + Vec2(_isLeft ? 2 : -2, 1);
         Destroy(Get<Rigidbody>());
         for (const auto& collider : Object().GetAllInChildren<Collider>()) collider->SetEnabled(false);
-        After(Random::Range(2.f, 4.f), [this] {
-            _udonShooter->Object().SetPosition(Object().Position());
-            _udonShooter->Shot();
-        });
     }
 
     int _fragCount = 0;            // Pieces of its strand eaten, or hidden at the first sight of it.
     bool _isFirstTouched = false;  // It has eaten its strand whole.
     bool _isLeft = false;  // Sated, it shows its tail to a point up on its right, else its nose to one on its left.
+    bool _isShouldShoot = false;  // The shot after the meal is still to come.
+    float _delayShoot = 0;        // Seconds since the meal.
+    float _shootDelayValue = 0;   // Seconds from the meal to the shot.
     Vec2 _lookAtPos;
     bool _isImpacted = false;  // A strand has come into sight; only the first counts.
     Ref<UdonShooter> _udonShooter;
