@@ -205,6 +205,9 @@ TEST_F(MenusTest, ThePagedMenuOpensAtTheCurrentStageAndStopsAtItsEnds) {
     EXPECT_EQ(FindObject("Tables")->ChildCount(), 19);
     // The last table, which holds 271 and 272.
     EXPECT_FLOAT_EQ(FindObject("Tables")->LocalPosition().x, -1200 * 18);
+    // A stage of the endless order opens past it, as its number says.
+    Run("stage 300\nscene ModeSelect\nwait 0.1\nstate\nreject NextTable\nexpect BackTable");
+    EXPECT_FLOAT_EQ(FindObject("Tables")->LocalPosition().x, -1200 * 19);
     Run("stage 16\nscene ModeSelect\nwait 0.1\nstate\nexpect 00016\nreject 00017\nexpect \"1500\"");
     Run("tap BackTable\nwait 0.4\nstate\nreject BackTable\ntap 00003\nuntil Stage3 1");
 }

@@ -33,10 +33,17 @@ private:
     static constexpr float ROW_HEIGHT = 370;
     static constexpr int LAST_TOP_GROUP = StarRecord::GROUPS - 2;
 
-    float WayToHighestGroup() const {
-        const float rows = float(std::min(highestUnlockedGroup, LAST_TOP_GROUP) - 1);
-        if (SupportiPhoneX::IsTall() && highestUnlockedGroup >= LAST_TOP_GROUP) return ROW_HEIGHT * rows - 220;
-        return rows == 0 ? 0 : ROW_HEIGHT * rows - (highestUnlockedGroup > LAST_TOP_GROUP ? 0 : 200);
+    float WayToHighestGroup() {
+        float offset = 200;
+        // The last groups are all in view once the list shows its last full row.
+        if (highestUnlockedGroup > LAST_TOP_GROUP) {
+            highestUnlockedGroup = LAST_TOP_GROUP;
+            offset = 0;
+        }
+        float way = highestUnlockedGroup >= 2 ? ROW_HEIGHT * float(highestUnlockedGroup - 1) - offset : 0;
+        if (SupportiPhoneX::IsTall() && highestUnlockedGroup > LAST_TOP_GROUP - 1)
+            way = ROW_HEIGHT * float(LAST_TOP_GROUP - 1) - 220;
+        return way;
     }
 
     Ref<ScrollView> scrollViewPanel;
@@ -61,7 +68,8 @@ public:
     void OnCreated() override {
         ButtonAssistant::OnCreated();
         mainButton = Get<Button>();
-        const int first = StarRecord::FirstStageOf(levelIndex);
+        minValue = StarRecord::FirstStageOf(levelIndex);
+        maxValue = minValue + StarRecord::STAGES_A_GROUP - 1;
         const int needed = Define::STAR_UNLOCK_LEVEL[levelIndex - 1];
         const bool isOpen = StarRecord::Total() >= needed;
         normalView->SetActive(isOpen);
@@ -74,13 +82,13 @@ public:
         }
 
         mainFrame->SetSpriteName("Draw/stage_bg_1");
-        if (StarRecord::StarsOf(first) > 0)
+        if (StarRecord::StarsOf(minValue) > 0)
             LoadTexture();
         else
             LoadStageNotClearTexture();
-        StarRecord::Open(first);
-        lblLevelName->SetText(fmt::format("{}-{}", first, first + StarRecord::STAGES_A_GROUP - 1));
-        ShowLevelTotalStar(first);
+        StarRecord::Open(minValue);
+        lblLevelName->SetText(fmt::format("{}-{}", minValue, maxValue));
+        ShowLevelTotalStar();
         int& highest = LevelSelectManagerYVM::Instance()->highestUnlockedGroup;
         highest = std::max(highest, levelIndex);
     }
@@ -95,11 +103,9 @@ public:
     }
 
     /// The picture saved at the group's first clear.
-    void LoadTexture() { mainThumbnail->SetSprite(Thumbnails::Saved(StarRecord::FirstStageOf(levelIndex))); }
+    void LoadTexture() { mainThumbnail->SetSprite(Thumbnails::Saved(minValue)); }
     /// The group's first stage as it ships.
-    void LoadStageNotClearTexture() {
-        mainThumbnail->SetSprite(Thumbnails::BuiltIn(StarRecord::FirstStageOf(levelIndex)));
-    }
+    void LoadStageNotClearTexture() { mainThumbnail->SetSprite(Thumbnails::BuiltIn(minValue)); }
     /// The button has no pictures of its own for when it is held: whatever picture is on it shows in every state.
     void SetFrameLockAndNotClear() {
         mainFrame->SetSpriteName("Draw/stage_bg_2");
@@ -107,10 +113,10 @@ public:
     }
 
 private:
-    void ShowLevelTotalStar(int first) {
+    void ShowLevelTotalStar() {
         constexpr int ALL_STARS = StarRecord::STAGES_A_GROUP * StarRecord::MOST_STARS;
         int stars = 0;
-        for (int i = 0; i < StarRecord::STAGES_A_GROUP; ++i) stars += std::max(0, StarRecord::StarsOf(first + i));
+        for (int stage = minValue; stage <= maxValue; ++stage) stars += std::max(0, StarRecord::StarsOf(stage));
         lblStarGet->SetText(fmt::format("{}/{}", stars, ALL_STARS));
         iconCompleted->SetActive(stars == ALL_STARS);
     }
@@ -120,6 +126,7 @@ private:
     Ref<SceneObject> normalView, lockedView, iconCompleted;
     Ref<Label> lblLevelName, lblStarGet, lblStarNeed;
     int levelIndex = 1;
+    int minValue = 1, maxValue = 10;  // The group's first and last stage.
 };
 REGISTER_COMPONENT(LevelSelectButtonYVM);
 

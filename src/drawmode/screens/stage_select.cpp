@@ -49,7 +49,8 @@ public:
         ButtonAssistant::OnCreated();
         mainFrame = Get<Picture>();
         mainButton = Get<Button>();
-        realStageIndex = StarRecord::FirstStageOf(StarRecord::ChosenGroup()) + stageIndex - 1;
+        levelGroupIndex = StarRecord::ChosenGroup();
+        realStageIndex = StarRecord::FirstStageOf(levelGroupIndex) + stageIndex - 1;
         const int stars = StarRecord::StarsOf(realStageIndex);
         lblStageNo->SetText(std::to_string(realStageIndex));
         lockedView->SetActive(stars == StarRecord::LOCKED);
@@ -90,6 +91,7 @@ private:
     Ref<Picture> _stars[StarRecord::MOST_STARS];
     Ref<SceneObject> lockedView;
     int stageIndex = 1;
+    int levelGroupIndex = 1;  // The group shown.
     int realStageIndex = 1;
 };
 REGISTER_COMPONENT(StageButton);

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/physics/collider.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_components.h"
 #include "play/strand/bodies.h"
 
@@ -24,6 +23,7 @@ void BigBalloon::Describe(Settings& settings) {
 
 void BigBalloon::OnStarted() {
     _shouldBreak = true;
+    _spriteRenderer = Get<SpriteRenderer>();
     _mainUdon->SetGoalTipNum(STRAND_TIPS);
 }
 
@@ -42,7 +42,7 @@ Routine BigBalloon::Break() {
 
     for (int frame = 1; frame <= BREAK_FRAMES; ++frame) {
         if (const Sprite sprite = Sprite::Load(fmt::format("Udon/Sprite/New/big_balloon_{}", frame)))
-            Get<SpriteRenderer>()->SetSprite(sprite);
+            _spriteRenderer->SetSprite(sprite);
         co_await Seconds(FRAME_SECONDS);
     }
     AlphaTween::Begin(Object(), FADE_SECONDS, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite_renderer.h"
 #include "play/strand/udon.h"
 
 namespace vermel {
@@ -19,6 +20,7 @@ private:
 
     Ref<Udon> _mainUdon;
     Ref<SceneObject> _nextParent;
+    Ref<SpriteRenderer> _spriteRenderer;
     bool _shouldBreak = false;
 };
 

@@ -36,10 +36,10 @@ public:
             _isShouldShoot = false;
         }
         // Its picture faces right: the nose is its right side, the tail its left.
-        if (_isFirstTouched)
-            TurnTowards(_lookAtPos, SATED_TURN_RATE * Time::Delta(), _isLeft ? 180 : 0);
-        else
+        if (!_isFirstTouched)
             Hunt(Time::Delta());
+        else if (!_udon)  // Sated, it turns aside once its meal has gone.
+            TurnTowards(_lookAtPos, SATED_TURN_RATE * Time::Delta(), _isLeft ? 180 : 0);
     }
 
     void OnTriggerEnter(Collider& other) override {

@@ -110,16 +110,20 @@ public:
 
     void OnStarted() override {
         Fire(*_shooter);
+        _endTime = 4 * _timeRest + _endSeconds;
         _hotdogs.at(0)->SetPosition({UNDER_BOX_X, _hotdogs.at(0)->Position().y});
         _hotdogs.at(1)->SetPosition({ENTRY_X, _hotdogs.at(1)->Position().y});
     }
 
 protected:
-    /// Counts a step. True once, when four periods and some seconds more have passed.
-    bool ReachesEnd(float extraSeconds) {
+    /// `endSeconds`: how long after four periods the line comes to its end.
+    explicit HotdogConveyor(float endSeconds) : _endSeconds(endSeconds) {}
+
+    /// Counts a step. True once, at the end.
+    bool ReachesEnd() {
         if (_isEnd) return false;
         _currentEndTime += Time::FixedStep();
-        return _isEnd = _currentEndTime > 4 * _timeRest + extraSeconds;
+        return _isEnd = _currentEndTime > _endTime;
     }
 
     void Convey() {
@@ -167,19 +171,23 @@ private:
     float _timeRest = 3;  // The period.
     float _currentTime = 0;
     float _currentEndTime = 0;
+    float _endTime = 0;
+    float _endSeconds;
     bool _isMoving = false;
 };
 
 /// The conveyor at whose end a second shooter fires once, between two buns.
 class Stage157 : public HotdogConveyor<UdonShooterStage157> {
 public:
+    Stage157() : HotdogConveyor(2.5f) {}
+
     void Describe(Settings& settings) override {
         HotdogConveyor::Describe(settings);
         settings.Require("shooter2", _shooter2);
     }
 
     void OnPhysicsStep() override {
-        if (ReachesEnd(2.5f)) Fire(*_shooter2);
+        if (ReachesEnd()) Fire(*_shooter2);
         Convey();
     }
 
@@ -191,13 +199,15 @@ REGISTER_COMPONENT(Stage157);
 /// The conveyor that stops at its end, and tips the strand off the left bun.
 class Stage158 : public HotdogConveyor<UdonShooter> {
 public:
+    Stage158() : HotdogConveyor(2) {}
+
     void OnStarted() override {
         HotdogConveyor::OnStarted();
         _leftHotdog = _hotdogs.at(0);
     }
 
     void OnPhysicsStep() override {
-        if (ReachesEnd(2)) _leftHotdog->Get<HotDog>()->Rotate();
+        if (ReachesEnd()) _leftHotdog->Get<HotDog>()->Rotate();
         if (!_isEnd) Convey();
     }
 
