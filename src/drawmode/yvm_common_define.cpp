@@ -43,6 +43,7 @@ void YVMCommonDefine::SetIsShowHintForStage(int stage, bool value) {
 }
 
 int StarRecord::ChosenGroup() {
+    // Unset or damaged, the group would name stages that do not exist (0 gives "-9-0").
     return std::clamp(Prefs::GetInt(Define::KEY_SEND_LEVEL_GROUP, 1), 1, GROUPS);
 }
 

@@ -138,13 +138,15 @@ public:
     void OnStarted() override {
         const std::string text =
             fmt::format("{}/{}", StarRecord::Total(), YVMCommonDefine::TotalStage * StarRecord::MOST_STARS);
-        Get<Label>()->SetText(text);
+        myLabel = Get<Label>();
+        myLabel->SetText(text);
         iconStar->SetLocalPosition(
             {-27 * float(text.size()) - (text.size() == 5 ? 40 : 30), iconStar->LocalPosition().y});
     }
 
 private:
     Ref<SceneObject> iconStar;
+    Ref<Label> myLabel;
 };
 REGISTER_COMPONENT(TotalStar);
 

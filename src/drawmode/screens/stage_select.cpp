@@ -100,9 +100,13 @@ REGISTER_COMPONENT(StageButton);
 class TopStageName : public Component {
 public:
     void OnStarted() override {
+        myLabel = Get<Label>();
         const int first = StarRecord::FirstStageOf(StarRecord::ChosenGroup());
-        Get<Label>()->SetText(fmt::format("关卡 {}-{}", first, first + StarRecord::STAGES_A_GROUP - 1));
+        myLabel->SetText(fmt::format("关卡 {}-{}", first, first + StarRecord::STAGES_A_GROUP - 1));
     }
+
+private:
+    Ref<Label> myLabel;
 };
 REGISTER_COMPONENT(TopStageName);
 

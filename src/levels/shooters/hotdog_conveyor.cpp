@@ -227,7 +227,7 @@ private:
     }
 
     Ref<SceneObject> _leftHotdog;  // The bun that is tipped at the end.
-    std::size_t _currentLeftIdx = 0;
+    int _currentLeftIdx = 0;
 };
 REGISTER_COMPONENT(Stage158);
 
