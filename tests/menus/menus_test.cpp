@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "app/cache_data.h"
+#include "app/main_manager.h"
 #include "app/scene_navigator.h"
 #include "app/skin_data.h"
 #include "drawmode/yvm_common_define.h"
@@ -132,6 +133,19 @@ TEST_F(MenusTest, AShutDrawGroupOrStageWearsItsGreyFrameAndTakesNoTap) {
         Run(fmt::format("tap {}\nwait 0.1", card));
         EXPECT_EQ(Scenes::IsLoaded("YVM_Game"), isOpen);
     }
+}
+
+TEST_F(MenusTest, TheDrawGroupListOpensAtTheHighestOpenGroup) {
+    const auto placedFor = [this](int highest) {
+        Prefs::SetInt(Define::KEY_COUNT_TOTAL_STAR, Define::STAR_UNLOCK_LEVEL[highest - 1]);
+        MainManager::Instance()->levelSelectCurrentScrollViewContentY = -1;
+        Run("scene YVM_LevelSelect\nwait 0.1");
+        return FindAll<ScrollView>().at(0)->ContentPosition();
+    };
+    const float top = placedFor(1);
+    // Past the eleventh group the list shows its last full row, without the offset that keeps the group lower.
+    for (const auto& [highest, way] : {std::pair(3, 540.f), {11, 3500.f}, {12, 3700.f}, {13, 3700.f}})
+        EXPECT_FLOAT_EQ(placedFor(highest) - top, way) << highest;
 }
 
 TEST_F(MenusTest, TheSkinsOpenAtTheRowOfTheCupInUseAndStayThereAcrossTheTabs) {
