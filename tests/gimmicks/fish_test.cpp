@@ -18,7 +18,7 @@ REGISTER_COMPONENT(TouchTally);
 
 using FishTest = EngineTest;
 
-/// A strand of `length` hanging from a hook at a height of 2, and an angry fish below it at `fishY`.
+/// A strand of `length` hanging from a hook at a height of 2, and an angry fish below it at `fishY`, facing right.
 std::string HookAndFish(float length, float fishY) {
     return R"(objects:
       - name: Hook
@@ -30,8 +30,9 @@ std::string HookAndFish(float length, float fishY) {
       - name: AngryFish
         at: [0, )" +
            std::to_string(fishY) + R"(]
+        angle: 180
         Rigidbody: {type: Kinematic}
-        EdgeCollider: {points: [[0.3, 0.3], [0.15, 0], [0.3, -0.3]], radius: 0.05, friction: 0}
+        EdgeCollider: {points: [[-0.3, -0.3], [-0.15, 0], [-0.3, 0.3]], radius: 0.05, friction: 0}
         AngryFish: {udonShooter: Gullet}
         TouchTally: {}
         children: [{name: Sight, BoxCollider: {size: [12, 4], trigger: true}}]
@@ -59,16 +60,16 @@ TEST_F(FishTest, AnAngryFishBitesOnceForEachTouchThatBegins) {
     EXPECT_GT(bites, 3);
 }
 
-TEST_F(FishTest, ASatedAngryFishEndsFacingLeftTiltedUpOrDown) {
-    // Its nose is its right side; sated, it ends nose to the point up on its left, or tail to the point up on its
-    // right, and so faces left either way.
+TEST_F(FishTest, ASatedAngryFishEndsWithItsRightSideTurnedRightTiltedUpOrDown) {
+    // Sated, it turns its left side to the point up on its left, or its right side to the point up on its right: its
+    // right side ends up right of it either way, tilted down in the first case and up in the second.
     for (int play = 0; play < 6; ++play) {
         Load(HookAndFish(0.3f, 0.5f));
         Pass(8);
         ASSERT_FALSE(Find("AngryFish").Get<Rigidbody>()) << "the strand was not eaten whole";
-        const Vec2 nose = Find("AngryFish").Right();
-        EXPECT_NEAR(nose.x, -0.894f, 0.05f);
-        EXPECT_NEAR(std::abs(nose.y), 0.447f, 0.05f);
+        const Vec2 right = Find("AngryFish").Right();
+        EXPECT_NEAR(right.x, 0.894f, 0.05f);
+        EXPECT_NEAR(std::abs(right.y), 0.447f, 0.05f);
     }
 }
 
@@ -89,9 +90,13 @@ TEST_F(FishTest, AFishThatTurnsToAStrandOnItsLeftIsOnlyTurnedNotFlipped) {
     Load(R"(objects:
       - {use: Pieces/Fish/Fish, at: [2, 0]}
       - {use: Udon/Prefabs/PlacedUdon, at: [-1.5, 0.7], with: {type: Kinematic}})");
+    const auto& picture = Find<SpriteRenderer>("Fish");
+    const bool flipX = picture.FlipX(), flipY = picture.FlipY();
     Pass(2);
-    EXPECT_LT(Find("Fish").Right().x, -0.9f);
-    EXPECT_FALSE(Find<SpriteRenderer>("Fish").FlipY());
+    // Its front is its left side.
+    EXPECT_GT(Find("Fish").Right().x, 0.9f);
+    EXPECT_EQ(picture.FlipX(), flipX);
+    EXPECT_EQ(picture.FlipY(), flipY);
 }
 
 }  // namespace

@@ -35,11 +35,10 @@ public:
             _udonShooter->Shot();
             _isShouldShoot = false;
         }
-        // Its picture faces right: the nose is its right side, the tail its left.
         if (!_isFirstTouched)
             Hunt(Time::Delta());
         else if (!_udon)  // Sated, it turns aside once its meal has gone.
-            TurnTowards(_lookAtPos, SATED_TURN_RATE * Time::Delta(), _isLeft ? 180 : 0);
+            TurnTowards(_lookAtPos, SATED_TURN_RATE * Time::Delta(), _isLeft ? RIGHT_AXIS : LEFT_AXIS);
     }
 
     void OnTriggerEnter(Collider& other) override {
@@ -95,7 +94,7 @@ private:
 
     int _fragCount = 0;            // Pieces of its strand eaten, or hidden at the first sight of it.
     bool _isFirstTouched = false;  // It has eaten its strand whole.
-    bool _isLeft = false;  // Sated, it shows its tail to a point up on its right, else its nose to one on its left.
+    bool _isLeft = false;  // Sated, it turns its right side to a point up on its right, else its left to one up left.
     bool _isShouldShoot = false;  // The shot after the meal is still to come.
     float _delayShoot = 0;        // Seconds since the meal.
     float _shootDelayValue = 0;   // Seconds from the meal to the shot.

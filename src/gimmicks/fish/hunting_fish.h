@@ -7,7 +7,7 @@ namespace vermel {
 class Udon;
 
 /// A fish that watches a strand from a distance, charges, and backs off again. It swims by its own velocity, not by
-/// physics. Its picture faces right.
+/// physics. Its front is its left side, where its template draws its nose.
 class HuntingFish : public Component {
 public:
     void OnLateFrame() override;
@@ -23,8 +23,12 @@ protected:
 
     /// A frame of the hunt, lasting `seconds` for the fish. Without a target it stops and waits for the next.
     void Hunt(float seconds, float watchingPace = 1);
-    /// `front` is the direction in its own frame, in degrees, that comes to point at `point`: 0 for its nose.
-    void TurnTowards(Vec2 point, float blend, float front = 0);
+    /// Its own axes, in degrees, that can come to point at where it turns to.
+    static constexpr float LEFT_AXIS = 180;
+    static constexpr float RIGHT_AXIS = 0;
+
+    /// `front` is the axis in its own frame, in degrees, that comes to point at `point`.
+    void TurnTowards(Vec2 point, float blend, float front = LEFT_AXIS);
     void BackOff(float rebound, float seconds);
 
     Ref<SceneObject> _udon;
