@@ -122,13 +122,17 @@ void SlidingStroke(benchmark::State& state) {
 }
 BENCHMARK(SlidingStroke)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
-/// The same stroke drawn with the game's own pencil stroke, released (`releaseMs`) and kept sliding a step at a time.
+/// The same stroke drawn with the game's own pencil stroke, released (`releaseMs`, with the step that builds its
+/// shapes) and kept sliding a step at a time.
 void DrawnStroke(benchmark::State& state) {
     Engine engine({.assetFolder = InSourceTree("assets")});
     SceneObject::Create("Line")->Add<EdgeCollider>()->SetPoints({{-500, -1}, {500, -1}});
     const auto stroke = Instantiate("ILoveVermel/Prefab/Stroke")->Get<LineObject>();
     for (int i = 0; i < 300; ++i) stroke->DrawStep({float(i) / 50, std::sin(float(i) / 10) / 2});
-    const double release = SecondsFor(1, [&] { stroke->ActiveLine(); });
+    const double release = SecondsFor(1, [&] {
+        stroke->ActiveLine();
+        PhysicsWorld::Current().Step();
+    });
     const auto body = stroke->Object().Get<Rigidbody>();
     for (auto _ : state) {
         body->SetVelocity({2, body->Velocity().y});
