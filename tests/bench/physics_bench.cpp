@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "drawmode/pencil/line_object.h"
 #include "engine/core/scenes.h"
 #include "engine/host/engine.h"
 #include "engine/physics/physics_world.h"
@@ -120,6 +121,27 @@ void SlidingStroke(benchmark::State& state) {
     }
 }
 BENCHMARK(SlidingStroke)->Unit(benchmark::kMicrosecond)->Iterations(500);
+
+/// The same stroke drawn with the game's own pencil stroke, released (`releaseMs`, with the step that builds its
+/// shapes) and kept sliding a step at a time.
+void DrawnStroke(benchmark::State& state) {
+    Engine engine({.assetFolder = InSourceTree("assets")});
+    SceneObject::Create("Line")->Add<EdgeCollider>()->SetPoints({{-500, -1}, {500, -1}});
+    const auto stroke = Instantiate("ILoveVermel/Prefab/Stroke")->Get<LineObject>();
+    for (int i = 0; i < 300; ++i) stroke->DrawStep({float(i) / 50, std::sin(float(i) / 10) / 2});
+    const double release = SecondsFor(1, [&] {
+        stroke->ActiveLine();
+        PhysicsWorld::Current().Step();
+    });
+    const auto body = stroke->Object().Get<Rigidbody>();
+    for (auto _ : state) {
+        body->SetVelocity({2, body->Velocity().y});
+        PhysicsWorld::Current().Step();
+    }
+    state.counters["releaseMs"] = release * 1000;
+    state.counters["points"] = double(stroke->Points().size());
+}
+BENCHMARK(DrawnStroke)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
 }  // namespace
 }  // namespace vermel

@@ -9,6 +9,7 @@
 #include "app/main_manager.h"
 #include "common/time_extension.h"
 #include "drawmode/level/yvm_game_manager.h"
+#include "drawmode/pencil/line_object.h"
 #include "drawmode/pencil/pen_progress.h"
 #include "drawmode/pencil/pencil_manager.h"
 #include "drawmode/thumbnails.h"
@@ -93,6 +94,37 @@ TEST_F(DrawModeTest, AStrokeStopsAtABodyAndGoesOnWhenTheWayIsFree) {
     DrawThrough({{-0.5f, -1}, {-0.5f, 0}});
     EXPECT_GT(Pencil().usedInk, 2.9f);
     EXPECT_FALSE(IsShown("Blocked"));
+}
+
+TEST_F(DrawModeTest, AStrokeGetsACircleAtEachPointWhenItFallsAndNotBefore) {
+    // The player's own stroke, and on the first stage the hint line that takes the place of a stroke across it.
+    for (const int stage : {3, 1}) {
+        SCOPED_TRACE(fmt::format("stage {}", stage));
+        EnterStage(stage);
+        DrawThrough({{-0.8f, 1.2f}, {-0.8f, 0.7f}, {-0.7f, 0.2f}, {-0.5f, -0.4f}, {-0.4f, -0.9f}});
+        const auto circlesOf = [](const LineObject& line) {
+            return line.Object().GetAllInChildren<CircleCollider>(Search::Active);
+        };
+        for (const auto& line : Pencil().Object().GetAllInChildren<LineObject>()) EXPECT_TRUE(circlesOf(*line).empty());
+
+        player->Up();
+        player->Frame();
+        const auto lines = Pencil().Object().GetAllInChildren<LineObject>();
+        ASSERT_EQ(lines.size(), 1);
+        const LineObject& line = *lines[0];
+        EXPECT_EQ(line.isLineForHint, stage == 1);
+        EXPECT_EQ(line.Object().Get<Rigidbody>()->Type(), BodyType::Dynamic);
+        EXPECT_TRUE(line.Object().Get<EdgeCollider>()->IsEnabled());
+        const auto circles = circlesOf(line);
+        ASSERT_GE(line.Points().size(), 2);
+        ASSERT_EQ(circles.size(), line.Points().size());
+        for (std::size_t i = 0; i < circles.size(); ++i) {
+            EXPECT_EQ(circles[i]->Object().Parent().Get(), &line.Object());
+            EXPECT_NEAR(Distance(circles[i]->Object().LocalPosition(), line.Points()[i]), 0, 1e-4f) << "point " << i;
+            EXPECT_FLOAT_EQ(circles[i]->Radius(), 0.025f);
+            EXPECT_EQ(circles[i]->Body().Get(), line.Object().Get<Rigidbody>().Get());
+        }
+    }
 }
 
 TEST_F(DrawModeTest, ThePencilFollowsTheFirstFingerDownAndItsLiftEndsTheStroke) {

@@ -16,6 +16,7 @@ void LineObject::Describe(Settings& settings) {
     settings.Require("myLineRender", myLineRender);
     settings.Require("myBody", myBody);
     settings.Require("myEdgeCollider", myEdgeCollider);
+    settings.Require("myCircleCollider", myCircleCollider);
     settings.Add("density", _density);
     settings.Add("isLineForHint", isLineForHint);
 }
@@ -31,6 +32,9 @@ void LineObject::Reset() {
     myLineRender->SetPoints({});
     myBody->SetType(BodyType::Kinematic);
     DisableCollider();
+    myEdgeCollider->SetPoints({});
+    myEdgeCollider->SetRadius(RADIUS);
+    myCircleCollider->SetRadius(RADIUS);
 }
 
 float LineObject::DrawStep(Vec2 inputPosition) {
@@ -48,8 +52,13 @@ void LineObject::ActiveLine() {
     if (Points().size() <= 1) return Destroy(Object());
     if (isLineForHint) UseHintMaterial(false);
 
-    // The edge is a row of capsules, so it is round at every point.
+    for (const Vec2& point : Points()) {
+        const auto circle = Instantiate(myCircleCollider->Object(), Object());
+        circle->SetPosition(point);
+        circle->SetActive(true);
+    }
     EnableColliderForCheckTouchOver();
+    // The circles lie inside the rounded edge, so the edge's area is the stroke's.
     const float area = 2 * RADIUS * Path(Points(), PathKind::Linear).Length() + PI * RADIUS * RADIUS;
     myBody->SetType(BodyType::Dynamic);
     myBody->SetMass(area * _density * MASS_FACTOR);

@@ -31,6 +31,8 @@ private:
     Ref<LineRenderer> myLineRender;
     Ref<Rigidbody> myBody;
     Ref<EdgeCollider> myEdgeCollider;
+    /// On an inactive child: each point of a falling stroke gets an active copy of it.
+    Ref<CircleCollider> myCircleCollider;
     float _density = 1;
     Vec2 _lastPosition;
 };
