@@ -38,9 +38,9 @@ public:
     void Describe(Settings& settings) override {
         settings.Require("mainThumbnail", mainThumbnail);
         settings.Require("lblStageNo", lblStageNo);
-        settings.Require("star1", _stars[0]);
-        settings.Require("star2", _stars[1]);
-        settings.Require("star3", _stars[2]);
+        settings.Require("star1", star1);
+        settings.Require("star2", star2);
+        settings.Require("star3", star3);
         settings.Require("lockedView", lockedView);
         settings.AddWithin("stageIndex", stageIndex, 1, StarRecord::STAGES_A_GROUP);
     }
@@ -61,7 +61,8 @@ public:
             LoadStageNotClearTexture();
             SetFrameLockAndNotClear();
         }
-        for (int i = 0; i < stars; ++i) _stars[i]->SetSpriteName("Draw/stage_star_on");
+        const Ref<Picture> starPictures[] = {star1, star2, star3};
+        for (int i = 0; i < stars; ++i) starPictures[i]->SetSpriteName("Draw/stage_star_on");
 
         int& highest = StageManager::Instance()->highestUnlockedIndex;
         if (stars != StarRecord::LOCKED) highest = std::max(highest, stageIndex);
@@ -88,7 +89,7 @@ private:
     Ref<Picture> mainFrame, mainThumbnail;
     Ref<Button> mainButton;
     Ref<Label> lblStageNo;
-    Ref<Picture> _stars[StarRecord::MOST_STARS];
+    Ref<Picture> star1, star2, star3;
     Ref<SceneObject> lockedView;
     int stageIndex = 1;
     int levelGroupIndex = 1;  // The group shown.
