@@ -2,56 +2,14 @@
 #include "engine/tween/tween.h"
 #include "gimmicks/carriers/hot_dog.h"
 #include "play/spawners/udon_shooter.h"
-#include "play/strand/bodies.h"
-#include "play/strand/udon.h"
-#include "save/user_data.h"
 
 namespace vermel {
 
 /// The bun machine's own shooter. It shoots as `UdonShooter` does, gives back the strand that it fired, and always
 /// opens its muzzle again a tenth of a second after a shot.
-class UdonShooterStage157 : public UdonSpawn {
+class UdonShooterStage157 : public ShooterSteps {
 public:
-    void Describe(Settings& settings) override {
-        UdonSpawn::Describe(settings);
-        settings.Add("addForcePower", _addForcePower);
-        settings.Add("isNotOwnShot", _isNotOwnShot);
-        settings.Add("isEndless", _isEndless);
-        settings.Add("isMixedTrue", _isMixedTrue);
-        settings.AddRange("trueNoMin", _trueNoMin, "trueNoMax", _trueNoMax);
-        settings.Add("shouldDeactiveCollider", shouldDeactiveCollider);
-        settings.Add("listCollider", _listCollider);
-    }
-
-    void OnCreated() override {
-        UdonSpawn::OnCreated();
-        if (_isMixedTrue) SetIsMixedTrue(true);
-    }
-
     Ref<SceneObject> Shot() { return CreateUdon(); }
-
-    /// Also draws anew which shot is the real one.
-    void SetIsMixedTrue(bool isMixed) {
-        _isMixedTrue = isMixed;
-        _trueNo = Random::Range(_trueNoMin, _trueNoMax);
-    }
-
-    Ref<SceneObject> CreateUdon() override {
-        const bool shootsDecoys = _isFake;
-        if (_isMixedTrue && _trueNo == 0) _isFake = false;
-        const auto strand = UdonSpawn::CreateUdon();
-        strand->SetParent(Object().Parent());
-        if (shouldDeactiveCollider)
-            Start(ShotThenReactiveCollider(strand));
-        else
-            strand->Get<Udon>()->TopTip()->Get<Rigidbody>()->AddForce(_addForcePower);
-        _isFake = shootsDecoys;
-        --_trueNo;
-
-        if (const auto receiver = Get<ShotUdonReceiver>(); receiver && !_isFake)
-            receiver->setUdon(*strand->Get<Udon>());
-        return strand;
-    }
 
 protected:
     void CountDownSpawn() override {
@@ -62,38 +20,7 @@ protected:
         RedrawDelay();
     }
 
-private:
-    static constexpr float REACTIVE_SECONDS = 0.1f;
-
-    Routine ShotThenReactiveCollider(Ref<SceneObject> udon) {
-        SetCollidersEnabled(false);
-        co_await EndOfFrame();
-        // A level piece may have taken the strand within its first frame; the colliders come back all the same.
-        if (udon) {
-            udon->Turn(float(Random::Range(-9, 9)));
-            AddForceToEach(*udon, _addForcePower / float(udon->GetAllInChildren<Rigidbody>().size()));
-        }
-        co_await Seconds(REACTIVE_SECONDS);
-        SetCollidersEnabled(true);
-        // A pause that began in this very frame must hold.
-        if (!UserData::IsOwedSlowItem() && Time::Scale() > 0) Time::SetScale(1);
-    }
-
-    void SetCollidersEnabled(bool enabled) {
-        // A listed collider may have gone with its piece.
-        for (const auto& collider : _listCollider)
-            if (collider) collider->SetEnabled(enabled);
-    }
-
-    Vec2 _addForcePower;
-    bool _isNotOwnShot = false;
-    bool _isEndless = false;
-    bool _isMixedTrue = false;
-    int _trueNoMin = 0;
-    int _trueNoMax = 0;
-    int _trueNo = -1;  // Shots to go before the real one.
-    bool shouldDeactiveCollider = false;
-    std::vector<Ref<Collider>> _listCollider;
+    float ReactiveSeconds() const override { return 0.1f; }
 };
 REGISTER_COMPONENT(UdonShooterStage157);
 

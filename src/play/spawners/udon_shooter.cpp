@@ -6,7 +6,7 @@
 
 namespace vermel {
 
-void UdonShooter::Describe(Settings& settings) {
+void ShooterSteps::Describe(Settings& settings) {
     UdonSpawn::Describe(settings);
     settings.Add("addForcePower", _addForcePower);
     settings.Add("isNotOwnShot", _isNotOwnShot);
@@ -14,8 +14,12 @@ void UdonShooter::Describe(Settings& settings) {
     settings.Add("isMixedTrue", _isMixedTrue);
     settings.AddRange("trueNoMin", _trueNoMin, "trueNoMax", _trueNoMax);
     settings.Add("shouldDeactiveCollider", shouldDeactiveCollider);
-    settings.Add("timeReactive", _timeReactive);
     settings.Add("listCollider", _listCollider);
+}
+
+void UdonShooter::Describe(Settings& settings) {
+    ShooterSteps::Describe(settings);
+    settings.Add("timeReactive", _timeReactive);
 }
 
 void UdonShooter::Expose(Operations& operations) {
@@ -23,12 +27,12 @@ void UdonShooter::Expose(Operations& operations) {
     operations.Add("Shot", this, &UdonShooter::Shot);
 }
 
-void UdonShooter::OnCreated() {
+void ShooterSteps::OnCreated() {
     UdonSpawn::OnCreated();
     if (_isMixedTrue) SetIsMixedTrue(true);
 }
 
-void UdonShooter::SetIsMixedTrue(bool isMixed) {
+void ShooterSteps::SetIsMixedTrue(bool isMixed) {
     _isMixedTrue = isMixed;
     _trueNo = Random::Range(_trueNoMin, _trueNoMax);
 }
@@ -39,7 +43,7 @@ void UdonShooter::CountDownSpawn() {
     if (_isEndless) RedrawDelay();
 }
 
-Ref<SceneObject> UdonShooter::CreateUdon() {
+Ref<SceneObject> ShooterSteps::CreateUdon() {
     const bool shootsDecoys = _isFake;
     SetIsFake(shootsDecoys);
     const auto strand = UdonSpawn::CreateUdon();
@@ -57,7 +61,7 @@ Ref<SceneObject> UdonShooter::CreateUdon() {
     return strand;
 }
 
-Routine UdonShooter::ShotThenReactiveCollider(Ref<SceneObject> udon) {
+Routine ShooterSteps::ShotThenReactiveCollider(Ref<SceneObject> udon) {
     SetCollidersEnabled(false);
     co_await EndOfFrame();
     // A level piece may have taken the strand within its first frame; the colliders come back all the same.
@@ -65,13 +69,13 @@ Routine UdonShooter::ShotThenReactiveCollider(Ref<SceneObject> udon) {
         udon->Turn(float(Random::Range(-9, 9)));
         AddForceToEach(*udon, _addForcePower / float(udon->GetAllInChildren<Rigidbody>().size()));
     }
-    co_await Seconds(_timeReactive);
+    co_await Seconds(ReactiveSeconds());
     SetCollidersEnabled(true);
     // A pause that began in this very frame must hold.
     if (!UserData::IsOwedSlowItem() && Time::Scale() > 0) Time::SetScale(1);
 }
 
-void UdonShooter::SetCollidersEnabled(bool enabled) {
+void ShooterSteps::SetCollidersEnabled(bool enabled) {
     // A listed collider may have gone with its piece.
     for (const auto& collider : _listCollider)
         if (collider) collider->SetEnabled(enabled);
